@@ -1,0 +1,7 @@
+#include "platform/core/Engine.h"
+
+int main() {
+    platform::Engine engine;
+    engine.step();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A subsystem that the engine calls at fixed stages of every frame (physics, animation,
+// audio, rendering, the desktop event pump).
+
+namespace platform {
+
+class Scene;
+
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    /// Stage 1, before the input snapshot: feed input events.
+    virtual void pollEvents() {}
+    /// Stage 3: physics for the frame's clamped duration.
+    virtual void physics(float /*dt*/) {}
+    /// Stage 7: animators advance and fire their events.
+    virtual void animate(float /*dt*/) {}
+    /// Stage 10: draw the frame.
+    virtual void render() {}
+    /// Just before a scene's objects are torn down.
+    virtual void sceneUnloading(Scene& /*scene*/) {}
+};
+
+} // namespace platform
