@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/clock/SystemClock.h"
+
+namespace platform {
+
+// The system wall clock shifted by a settable span; lets a run pretend hours have passed.
+class OffsetClock : public Clock {
+public:
+    // A clock that runs with the system clock, shifted by the given span.
+    explicit OffsetClock(TimeSpan offset = {}) : offset_(offset) {}
+
+    // Installs a new offset clock as the current clock and returns it.
+    static OffsetClock& install(TimeSpan offset);
+
+    // The local wall-clock time plus the offset.
+    DateTime now() const override { return system_.now() + offset_; }
+    // The span added to the system time.
+    TimeSpan offset() const { return offset_; }
+    // Replaces the span added to the system time.
+    void setOffset(TimeSpan offset) { offset_ = offset; }
+    // Adds to the span (negative goes back).
+    void advance(TimeSpan span) { offset_ += span; }
+
+private:
+    SystemClock system_;
+    TimeSpan offset_;
+};
+
+} // namespace platform

@@ -1,0 +1,287 @@
+#include "platform/clock/StampText.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/clock/StampPattern.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+using Field = StampPattern::Field;
+using Half = StampPattern::Half;
+
+// One piece of a learned locale pattern: literal text, or a field with its written width.
+struct Piece {
+    bool isField = false;
+    Field field = Field::Year;
+    int width = 0;
+    std::string text;
+};
+
+using Pieces = std::vector<Piece>;
+
+// A sample whose every field is told apart by its value: 2033-11-22 13:45:56.
+constexpr int kSampleYear = 2033;
+constexpr int kSampleMonth = 11;
+constexpr int kSampleDay = 22;
+constexpr int kSampleMinute = 45;
+constexpr int kSampleSecond = 56;
+
+std::string formatWithLocale(const std::locale& locale, int hour, const char* conversion) {
+    const auto date = std::chrono::year_month_day{
+        std::chrono::year(kSampleYear), std::chrono::month(kSampleMonth), std::chrono::day(kSampleDay)};
+    const std::chrono::sys_days days(date);
+    std::tm tm{};
+    tm.tm_year = kSampleYear - 1900;
+    tm.tm_mon = kSampleMonth - 1;
+    tm.tm_mday = kSampleDay;
+    tm.tm_hour = hour;
+    tm.tm_min = kSampleMinute;
+    tm.tm_sec = kSampleSecond;
+    tm.tm_wday = static_cast<int>(std::chrono::weekday(days).c_encoding());
+    tm.tm_yday = (days - std::chrono::sys_days(std::chrono::year(kSampleYear) / 1 / 1)).count();
+    std::ostringstream out;
+    out.imbue(locale);
+    out << std::put_time(&tm, conversion);
+    return out.str();
+}
+
+// Splits text into literal runs and runs of ASCII digits, naming each digit run by its value.
+// Fails when a digit run matches no field or a field shows up twice.
+std::optional<Pieces> splitSample(const std::string& text,
+                                  Field (*name)(const std::string& digits, bool& ok)) {
+    Pieces pieces;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const bool digit = text[pos] >= '0' && text[pos] <= '9';
+        std::size_t end = pos;
+        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') == digit))
+            ++end;
+        Piece piece;
+        piece.text = text.substr(pos, end - pos);
+        if (digit) {
+            bool ok = false;
+            piece.isField = true;
+            piece.field = name(piece.text, ok);
+            piece.width = static_cast<int>(piece.text.size());
+            if (!ok) return std::nullopt;
+            for (const Piece& seen : pieces)
+                if (seen.isField && seen.field == piece.field) return std::nullopt;
+        }
+        pieces.push_back(std::move(piece));
+        pos = end;
+    }
+    return pieces;
+}
+
+int countFields(const Pieces& pieces) {
+    int count = 0;
+    for (const Piece& piece : pieces)
+        count += piece.isField ? 1 : 0;
+    return count;
+}
+
+std::optional<Pieces> learnDate(const std::locale& locale) {
+    auto pieces = splitSample(formatWithLocale(locale, 13, "%x"), [](const std::string& digits, bool& ok) {
+        ok = true;
+        if (digits == "2033" || digits == "33") return Field::Year;
+        if (digits == "11") return Field::Month;
+        if (digits == "22") return Field::Day;
+        ok = false;
+        return Field::Year;
+    });
+    if (!pieces || countFields(*pieces) != 3) return std::nullopt;
+    for (Piece& piece : *pieces)
+        if (piece.isField) piece.width = piece.field == Field::Year ? 4 : 2;
+    return pieces;
+}
+
+Field nameTimeDigits(const std::string& digits, bool& ok) {
+    ok = true;
+    if (digits == "13") return Field::Hour24;
+    if (digits == "01" || digits == "1") return Field::Hour12;
+    if (digits == "45") return Field::Minute;
+    if (digits == "56") return Field::Second;
+    ok = false;
+    return Field::Hour24;
+}
+
+// The time layout(s): one for a 24-hour locale, a morning and an afternoon one for a 12-hour locale.
+std::optional<std::vector<std::pair<Half, Pieces>>> learnTime(const std::locale& locale) {
+    auto afternoon = splitSample(formatWithLocale(locale, 13, "%X"), nameTimeDigits);
+    if (!afternoon || countFields(*afternoon) != 3) return std::nullopt;
+    bool twelveHour = false;
+    for (const Piece& piece : *afternoon)
+        twelveHour = twelveHour || (piece.isField && piece.field == Field::Hour12);
+    if (!twelveHour) return std::vector<std::pair<Half, Pieces>>{{Half::Any, *afternoon}};
+
+    auto morning = splitSample(formatWithLocale(locale, 1, "%X"), nameTimeDigits);
+    if (!morning || countFields(*morning) != 3) return std::nullopt;
+    std::string morningText, afternoonText;
+    for (const Piece& piece : *morning)
+        morningText += piece.isField ? std::string(1, '#') : piece.text;
+    for (const Piece& piece : *afternoon)
+        afternoonText += piece.isField ? std::string(1, '#') : piece.text;
+    // Without a marker that tells the halves apart the hour would be ambiguous.
+    if (morningText == afternoonText) return std::nullopt;
+    return std::vector<std::pair<Half, Pieces>>{{Half::Am, *morning}, {Half::Pm, *afternoon}};
+}
+
+void append(StampPattern& pattern, const Pieces& pieces) {
+    for (const Piece& piece : pieces) {
+        if (piece.isField)
+            pattern.field(piece.field, piece.width);
+        else
+            pattern.literal(piece.text);
+    }
+}
+
+Piece fieldPiece(Field field, int width) {
+    return {true, field, width, {}};
+}
+
+Piece literalPiece(const char* text) {
+    return {false, Field::Year, 0, text};
+}
+
+// The C locale's layout, also used for any part of a locale that cannot be learned.
+Pieces cDate() {
+    return {fieldPiece(Field::Month, 2), literalPiece("/"), fieldPiece(Field::Day, 2), literalPiece("/"),
+            fieldPiece(Field::Year, 4)};
+}
+
+std::vector<std::pair<Half, Pieces>> cTime() {
+    return {{Half::Any,
+             {fieldPiece(Field::Hour24, 2), literalPiece(":"), fieldPiece(Field::Minute, 2),
+              literalPiece(":"), fieldPiece(Field::Second, 2)}}};
+}
+
+std::vector<StampPattern> learnLocaleForm(const std::locale& locale) {
+    const Pieces date = learnDate(locale).value_or(cDate());
+    const auto times = learnTime(locale).value_or(cTime());
+    std::vector<StampPattern> patterns;
+    for (const auto& [half, time] : times) {
+        StampPattern pattern;
+        append(pattern, date);
+        pattern.literal(" ");
+        append(pattern, time);
+        pattern.half(half);
+        patterns.push_back(std::move(pattern));
+    }
+    return patterns;
+}
+
+StampPattern isoPattern(char separator, bool withFraction) {
+    StampPattern pattern;
+    pattern.field(Field::Year, 4).literal("-").field(Field::Month, 2).literal("-").field(Field::Day, 2);
+    pattern.literal(std::string(1, separator), separator == 'T');
+    pattern.field(Field::Hour24, 2).literal(":").field(Field::Minute, 2).literal(":").field(Field::Second, 2);
+    if (withFraction) pattern.field(Field::Fraction, 3);
+    return pattern;
+}
+
+// A date in the given field order with one separator, then "HH:MM:SS", in a 24-hour form and
+// with " AM" and " PM".
+void addCommonForms(std::vector<StampPattern>& out, Field first, Field second, Field third,
+                    const char* separator) {
+    for (Half half : {Half::Any, Half::Am, Half::Pm}) {
+        StampPattern pattern;
+        pattern.field(first, first == Field::Year ? 4 : 2).literal(separator);
+        pattern.field(second, 2).literal(separator).field(third, third == Field::Year ? 4 : 2).literal(" ");
+        pattern.field(half == Half::Any ? Field::Hour24 : Field::Hour12, 2);
+        pattern.literal(":").field(Field::Minute, 2).literal(":").field(Field::Second, 2);
+        if (half != Half::Any) pattern.literal(half == Half::Am ? " AM" : " PM", true).half(half);
+        out.push_back(std::move(pattern));
+    }
+}
+
+std::vector<StampPattern> fallbackForms() {
+    std::vector<StampPattern> forms{isoPattern('T', true), isoPattern(' ', true)};
+    addCommonForms(forms, Field::Month, Field::Day, Field::Year, "/");
+    addCommonForms(forms, Field::Day, Field::Month, Field::Year, "/");
+    addCommonForms(forms, Field::Day, Field::Month, Field::Year, ".");
+    addCommonForms(forms, Field::Year, Field::Month, Field::Day, "/");
+    return forms;
+}
+
+std::locale processTimeLocale() {
+    try {
+        return std::locale("");
+    } catch (const std::exception&) {
+        // Some category names a locale that is not installed; LC_TIME alone may still exist.
+    }
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* name = std::getenv(variable);
+        if (name == nullptr || *name == '\0') continue;
+        try {
+            return std::locale(name);
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+    return std::locale::classic();
+}
+
+struct State {
+    std::vector<StampPattern> localeForm = learnLocaleForm(processTimeLocale());
+    std::vector<StampPattern> fallbacks = fallbackForms();
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() &&
+           (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
+        text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::string StampText::format(DateTime moment) {
+    for (const StampPattern& pattern : state().localeForm)
+        if (pattern.fits(moment)) return pattern.format(moment);
+    return state().localeForm.front().format(moment);
+}
+
+std::optional<DateTime> StampText::parse(std::string_view text) {
+    text = trim(text);
+    for (const StampPattern& pattern : state().localeForm)
+        if (auto moment = pattern.parse(text)) return moment;
+    for (const StampPattern& pattern : state().fallbacks)
+        if (auto moment = pattern.parse(text)) return moment;
+    return std::nullopt;
+}
+
+DateTime StampText::parseOrNow(std::string_view text) {
+    if (auto moment = parse(text)) return *moment;
+    return Clock::localNow();
+}
+
+std::string StampText::formatIso(DateTime moment) {
+    static const StampPattern iso = isoPattern('T', true);
+    return iso.format(moment);
+}
+
+void StampText::useLocale(const std::locale& locale) {
+    state().localeForm = learnLocaleForm(locale);
+}
+
+void StampText::useProcessLocale() {
+    useLocale(processTimeLocale());
+}
+
+} // namespace platform

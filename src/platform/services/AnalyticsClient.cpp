@@ -1,0 +1,139 @@
+#include "platform/services/AnalyticsClient.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/clock/StampText.h"
+#include "platform/storage/Storage.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kEventFile = "analytics.jsonl";
+// The recent events are only read by the headless dump; a desktop run that never collects
+// them keeps at most this many.
+constexpr std::size_t kRecentLimit = 4096;
+
+struct State {
+    std::thread worker;
+    std::vector<std::string> recent;
+    bool reportedFailure = false;
+
+    ~State() { join(); }
+
+    void join() {
+        // The callback itself may wait for the check; it must not join its own thread.
+        if (worker.joinable() && worker.get_id() != std::this_thread::get_id()) worker.join();
+    }
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+AnalyticsClient::DependencyStatus statusForErrno(int error) {
+    return (error == ENOENT || error == ENOTDIR) ? AnalyticsClient::DependencyStatus::UnavailableMissing
+                                                 : AnalyticsClient::DependencyStatus::UnavailableOther;
+}
+
+AnalyticsClient::DependencyStatus runCheck(const fs::path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) return statusForErrno(error.value());
+    const fs::path file = directory / kEventFile;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return statusForErrno(errno);
+    ::close(fd);
+    return AnalyticsClient::DependencyStatus::Available;
+}
+
+void write(std::string_view name, const nlohmann::ordered_json* params) {
+    State& s = state();
+    if (s.recent.size() >= kRecentLimit)
+        s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
+    s.recent.emplace_back(name);
+
+    nlohmann::ordered_json line;
+    line["event"] = std::string(name);
+    line["time"] = StampText::formatIso(Clock::localNow());
+    if (params != nullptr) line["params"] = *params;
+    // Replacing bad UTF-8 keeps a broken name from throwing out of the game.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string error;
+    if (Storage::appendLine(Storage::dataDirectory() / kEventFile, text, &error)) {
+        s.reportedFailure = false;
+    } else if (!s.reportedFailure) {
+        // One line per run of failures, not one per event.
+        std::fprintf(stderr, "pawhouse: analytics event not stored: %s\n", error.c_str());
+        s.reportedFailure = true;
+    }
+}
+
+} // namespace
+
+std::string_view AnalyticsClient::toString(DependencyStatus status) {
+    switch (status) {
+    case AnalyticsClient::DependencyStatus::Available:
+        return "Available";
+    case AnalyticsClient::DependencyStatus::UnavailableMissing:
+        return "UnavailableMissing";
+    case AnalyticsClient::DependencyStatus::UnavailableOther:
+        return "UnavailableOther";
+    }
+    return "Unknown";
+}
+
+void AnalyticsClient::checkDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    State& s = state();
+    s.join();
+    // The directory is resolved here: Storage is main-thread state, the worker gets a copy.
+    fs::path directory = Storage::dataDirectory();
+    s.worker = std::thread([directory = std::move(directory), done = std::move(done)] {
+        const DependencyStatus status = runCheck(directory);
+        if (done) done(status);
+    });
+}
+
+void AnalyticsClient::waitForStartupCheck() {
+    state().join();
+}
+
+void AnalyticsClient::shutdown() {
+    state().join();
+}
+
+void AnalyticsClient::logEvent(std::string_view name) {
+    write(name, nullptr);
+}
+
+void AnalyticsClient::logEvent(std::string_view name, const std::vector<Parameter>& params) {
+    nlohmann::ordered_json members = nlohmann::ordered_json::object();
+    for (const Parameter& param : params)
+        std::visit([&](const auto& value) { members[param.name] = value; }, param.value);
+    write(name, &members);
+}
+
+std::vector<std::string> AnalyticsClient::takeRecentEvents() {
+    std::vector<std::string> events;
+    events.swap(state().recent);
+    return events;
+}
+
+void AnalyticsClient::reset() {
+    State& s = state();
+    s.join();
+    s.recent.clear();
+    s.reportedFailure = false;
+}
+
+} // namespace platform
