@@ -55,6 +55,12 @@ void Component::routineFinished(const RoutineState* state) {
     std::erase_if(routines_, [state](const std::shared_ptr<RoutineState>& r) { return r.get() == state; });
 }
 
+bool Component::sendPointerDown() {
+    pointerDownIgnored_ = false;
+    OnPointerDown();
+    return !pointerDownIgnored_;
+}
+
 std::unique_ptr<Component> Component::clone() const {
     return clone_ ? clone_(*this) : nullptr;
 }

@@ -42,8 +42,8 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     /// A particle hit this object (or this particle system hit `other`).
     virtual void OnParticleCollision(GameObject& /*other*/) {}
-    /// The pointer went down on this widget.
-    virtual void OnPointerDown() {}
+    /// The pointer went down on this widget. Overriding it makes the object a press handler.
+    virtual void OnPointerDown() { pointerDownIgnored_ = true; }
 
     // --- object access -------------------------------------------------------------
     /// The object this component is attached to.
@@ -71,6 +71,9 @@ public:
     /// Runs `action` after `seconds` of game time, unless this component is gone by then.
     void invokeLater(float seconds, Action action);
 
+    /// Runs OnPointerDown; false when the component keeps the default one (not a press handler).
+    [[nodiscard]] bool sendPointerDown();
+
     /// A deep copy made through the concrete type's copy constructor.
     [[nodiscard]] std::unique_ptr<Component> clone() const;
 
@@ -88,6 +91,7 @@ private:
     bool awoken_ = false;
     bool enabledNotified_ = false; // OnEnable has run without a matching OnDisable
     bool started_ = false;
+    bool pointerDownIgnored_ = false; // set by the default OnPointerDown
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

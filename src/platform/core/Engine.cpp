@@ -29,19 +29,25 @@ EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
     return *modules_.back();
 }
 
+void Engine::forEachModule(const std::function<void(EngineModule&)>& stage) {
+    // By index: a stage may add the first component of a new module, which grows the list.
+    for (std::size_t i = 0; i < modules_.size(); ++i) stage(*modules_[i]);
+}
+
 void Engine::step(float dt) {
-    for (auto& m : modules_) m->pollEvents();
+    forEachModule([](EngineModule& m) { m.pollEvents(); });
     input_.beginFrame();
     time_.advance(dt);
-    for (auto& m : modules_) m->physics(time_.delta);
+    forEachModule([this](EngineModule& m) { m.physics(time_.delta); });
     runStarts();
+    forEachModule([](EngineModule& m) { m.beforeUpdate(); });
     runUpdates(false);
     scheduler_.run(time_.now);
-    for (auto& m : modules_) m->animate(time_.delta);
+    forEachModule([this](EngineModule& m) { m.animate(time_.delta); });
     runUpdates(true);
     flushDestroyed();
     scenes_.processPendingLoad();
-    for (auto& m : modules_) m->render();
+    forEachModule([](EngineModule& m) { m.render(); });
 }
 
 bool Engine::loadSceneNow(const std::string& name) {

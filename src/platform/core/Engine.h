@@ -1,6 +1,7 @@
 #pragma once
-// The frame loop: one step runs input, time, physics, Start, Update, routines, animation,
-// LateUpdate, the end of frame (destroys, then a scene load) and rendering, in that order.
+// The frame loop: one step runs input, time, physics, Start, widget pointer events, Update,
+// routines, animation, LateUpdate, the end of frame (destroys, then a scene load) and rendering,
+// in that order.
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,8 @@ public:
     void requestDestroy(Component& component);
     /// Destroys what was requested this frame (also run at the end of every step).
     void flushDestroyed();
+    /// Runs one stage of every module, in the order they were added.
+    void forEachModule(const std::function<void(EngineModule&)>& stage);
 
 private:
     friend class SceneManager;

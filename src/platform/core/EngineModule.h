@@ -13,6 +13,8 @@ public:
     virtual void pollEvents() {}
     /// Stage 3: physics for the frame's clamped duration.
     virtual void physics(float /*dt*/) {}
+    /// After Start, before Update: pointer events for the widgets.
+    virtual void beforeUpdate() {}
     /// Stage 7: animators advance and fire their events.
     virtual void animate(float /*dt*/) {}
     /// Stage 10: draw the frame.

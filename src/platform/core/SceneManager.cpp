@@ -48,8 +48,8 @@ bool SceneManager::processPendingLoad() {
         return false;
     }
     if (active_) {
-        Engine& engine = Engine::current();
-        for (const auto& m : engine.modules_) m->sceneUnloading(*active_);
+        Scene& leaving = *active_;
+        Engine::current().forEachModule([&leaving](EngineModule& m) { m.sceneUnloading(leaving); });
         active_.reset();
     }
     active_ = std::make_unique<Scene>(name);
@@ -62,11 +62,13 @@ bool SceneManager::processPendingLoad() {
 
 void SceneManager::unloadAll() {
     if (Engine::exists() && active_) {
-        for (const auto& m : Engine::current().modules_) m->sceneUnloading(*active_);
+        Scene& leaving = *active_;
+        Engine::current().forEachModule([&leaving](EngineModule& m) { m.sceneUnloading(leaving); });
     }
     active_.reset();
     if (Engine::exists() && persistent_) {
-        for (const auto& m : Engine::current().modules_) m->sceneUnloading(*persistent_);
+        Scene& leaving = *persistent_;
+        Engine::current().forEachModule([&leaving](EngineModule& m) { m.sceneUnloading(leaving); });
     }
     if (persistent_) {
         persistent_.reset();

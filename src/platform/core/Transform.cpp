@@ -29,6 +29,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(const Vec3& world) {
     Transform* p = parent();
     localPosition_ = p ? Vec3(p->worldToLocal() * Vec4(world, 1.0f)) : world;
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -39,6 +40,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& world) {
     Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -88,6 +90,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         Vec3 parentScale = target ? target->transform().lossyScale() : Vec3(1.0f);
         localScale_ = worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
     }
+    touch(); // a new parent moves the object in the world even when its local values stay
     if (wasActive != self.activeInHierarchy()) self.propagateActivation();
 }
 

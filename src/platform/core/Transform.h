@@ -4,6 +4,7 @@
 #include "platform/math/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
@@ -21,14 +22,26 @@ public:
 
     // --- local values --------------------------------------------------------------
     [[nodiscard]] const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        touch();
+    }
     [[nodiscard]] const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        touch();
+    }
     [[nodiscard]] const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        touch();
+    }
     /// Local Euler angles in degrees.
     [[nodiscard]] Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = eulerToQuat(degrees);
+        touch();
+    }
 
     // --- world values --------------------------------------------------------------
     [[nodiscard]] Vec3 position() const;
@@ -53,7 +66,10 @@ public:
     /// Moves by a world offset.
     void translate(const Vec3& worldOffset) { setPosition(position() + worldOffset); }
     /// Turns by Euler degrees about the local axes.
-    void rotate(const Vec3& degrees) { localRotation_ = glm::normalize(localRotation_ * eulerToQuat(degrees)); }
+    void rotate(const Vec3& degrees) {
+        localRotation_ = glm::normalize(localRotation_ * eulerToQuat(degrees));
+        touch();
+    }
     /// Turns so that forward points at a world point.
     void lookAt(const Vec3& worldPoint, const Vec3& up = Vec3(0, 1, 0));
 
@@ -69,11 +85,21 @@ public:
     /// Index among the parent's children (or the scene's roots).
     [[nodiscard]] std::size_t siblingIndex() const;
 
+    // --- change tracking (lets physics skip work when nothing moved) -------------------
+    /// The value of changeCount() at this transform's last change (local values or parent).
+    [[nodiscard]] std::uint64_t version() const { return version_; }
+    /// Counts every change of any transform.
+    [[nodiscard]] static std::uint64_t changeCount() { return changeCount_; }
+
 private:
+    void touch() { version_ = ++changeCount_; }
+
+    static inline std::uint64_t changeCount_ = 0;
     GameObject* owner_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
+    std::uint64_t version_ = 0;
 };
 
 } // namespace platform

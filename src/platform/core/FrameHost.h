@@ -1,0 +1,20 @@
+#pragma once
+// Where frames come from: the window paces them in real time, headless runs step a fixed dt.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+    /// Waits for the next frame as needed and returns its duration in seconds.
+    virtual float nextFrame() = 0;
+    /// The player asked to close the game.
+    [[nodiscard]] virtual bool closeRequested() const = 0;
+    /// Saves the last drawn frame as a PNG; false with a reason when it cannot.
+    virtual bool screenshot(const std::string& file, std::string& error) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/storage/SpriteLoader.h"
+
+#include "platform/storage/Resources.h"
+#include "platform/storage/Storage.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+// The one definition of stb_image in the program; other files include the header alone.
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What one path gave: the texture and its sprite, or nothing (a failure is remembered too, so
+// a missing picture is reported once, not every frame).
+struct Entry {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Sprite> sprite;
+};
+
+std::map<std::string, Entry>& cache() {
+    static std::map<std::string, Entry> entries;
+    return entries;
+}
+
+// The file a resource path names: the path as given, else with ".png" added.
+fs::path resolve(std::string_view path) {
+    const fs::path exact = Resources::pathOf(path);
+    std::error_code error;
+    if (fs::is_regular_file(exact, error)) return exact;
+    return fs::path(exact.native() + ".png");
+}
+
+const Entry& entryFor(std::string_view path) {
+    const fs::path file = resolve(path);
+    auto [it, added] = cache().try_emplace(file.native());
+    if (!added) return it->second;
+    std::string reason;
+    const std::optional<std::string> bytes = Storage::readFile(file, &reason);
+    if (!bytes) {
+        std::fprintf(stderr, "pawhouse: picture %s is missing: %s\n", file.c_str(), reason.c_str());
+        return it->second;
+    }
+    auto texture = SpriteLoader::decode(*bytes, std::string(path), &reason);
+    if (!texture) {
+        std::fprintf(stderr, "pawhouse: picture %s cannot be read: %s\n", file.c_str(), reason.c_str());
+        return it->second;
+    }
+    std::string name = fs::path(path).filename().string();
+    if (fs::path(name).extension() == ".png") name = fs::path(name).stem().string();
+    it->second.sprite = Sprite::fromTexture(texture, std::nullopt, Vec2(0.5f), 100.0f, std::move(name));
+    it->second.texture = std::move(texture);
+    return it->second;
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> SpriteLoader::load(std::string_view path) {
+    return entryFor(path).sprite;
+}
+
+std::shared_ptr<Texture> SpriteLoader::loadTexture(std::string_view path) {
+    return entryFor(path).texture;
+}
+
+std::shared_ptr<Texture> SpriteLoader::decode(std::string_view bytes, std::string name, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        if (error) *error = bytes.empty() ? "the file is empty" : "the file is too large";
+        return nullptr;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!decoded) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "not a picture";
+        return nullptr;
+    }
+    // stb gives the top row first; textures keep the bottom row first, as GL reads them.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> rgba(rowBytes * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes,
+                    decoded + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+    stbi_image_free(decoded);
+    return Texture::create(width, height, std::move(rgba), std::move(name));
+}
+
+void SpriteLoader::clearCache() {
+    cache().clear();
+}
+
+} // namespace platform
