@@ -1,0 +1,44 @@
+#include "platform/ui/WidgetWalker.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+namespace {
+
+struct GroupState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+};
+
+void visitTree(GameObject& object, const RectFrame& parentFrame, GroupState group, bool isRoot,
+               const WidgetWalker::Visitor& visit) {
+    if (!object.activeSelf()) return;
+    if (!isRoot && object.getComponent<Canvas>()) return;
+    for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        group.alpha *= g->alpha;
+        group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts;
+        group.interactable = group.interactable && g->interactable;
+    }
+    RectFrame frame = parentFrame;
+    if (RectTransform* rect = object.getComponent<RectTransform>()) {
+        frame = rect->frameIn(parentFrame);
+        visit(WidgetVisit{object, *rect, frame, frame.canvasRect(), group.alpha, group.blocksRaycasts,
+                          group.interactable});
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        visitTree(*object.child(i), frame, group, false, visit);
+}
+
+} // namespace
+
+void WidgetWalker::walk(const Canvas& canvas, const Visitor& visit) {
+    visitTree(canvas.gameObject(), canvas.frame(), GroupState{}, true, visit);
+}
+
+} // namespace platform
