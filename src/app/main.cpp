@@ -1,7 +1,21 @@
-#include "platform/core/Engine.h"
+#include "app/GameApp.h"
+#include "app/Options.h"
+#include "platform/desktop/DesktopWindow.h"
 
-int main() {
-    platform::Engine engine;
-    engine.step();
-    return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<Options> options = Options::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "pawhouse: " << error << "\n" << Options::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << Options::usage();
+        return 0;
+    }
+    return GameApp::run(*options, &platform::DesktopWindow::open);
 }

@@ -1,0 +1,94 @@
+#include "app/GameApp.h"
+
+#include "ads/MediationAds.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameHost.h"
+#include "platform/random/Random.h"
+#include "platform/services/AnalyticsClient.h"
+#include "platform/storage/Storage.h"
+#include "scenes/SceneCatalog.h"
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+// Headless frames: a fixed 1/60 s, as fast as the machine allows.
+class HeadlessHost : public platform::FrameHost {
+public:
+    float nextFrame() override { return platform::Engine::kHeadlessDeltaTime; }
+    bool closeRequested() const override { return false; }
+    bool screenshot(const std::string&, std::string& error) override {
+        error = "'shot' needs the window (run without --headless)";
+        return false;
+    }
+};
+
+} // namespace
+
+void GameApp::registerScenes() { SceneCatalog::registerAll(); }
+
+int GameApp::run(const Options& options, const WindowFactory& openWindow) {
+    if (options.dataDir) platform::Storage::setDataDirectory(*options.dataDir);
+    platform::Random::seed(options.seed ? *options.seed : std::random_device{}());
+
+    int exitCode = 0;
+    {
+        platform::Engine engine;
+        registerScenes();
+        MediationAds::install();
+
+        std::optional<ScriptRunner> script;
+        if (options.script) {
+            std::string error;
+            script = ScriptRunner::load(*options.script, error);
+            if (!script) {
+                std::cerr << "pawhouse: " << error << "\n";
+                return 2;
+            }
+        }
+
+        std::unique_ptr<platform::FrameHost> host;
+        if (options.headless) {
+            host = std::make_unique<HeadlessHost>();
+        } else {
+            std::string error;
+            host = openWindow ? openWindow(engine, error) : nullptr;
+            if (!host) {
+                std::cerr << "pawhouse: " << (error.empty() ? "no window could be opened" : error)
+                          << "; use --headless or run with a display\n";
+                return 1;
+            }
+        }
+        if (script) {
+            script->screenshot = [&host](const std::string& file, std::string& error) {
+                return host->screenshot(file, error);
+            };
+        }
+
+        engine.loadSceneNow(SceneCatalog::kFirstScene);
+        long frames = 0;
+        // Headless runs with a script end after its last command unless a frame count is given.
+        const bool stopAfterScript = options.headless && script && !options.frames;
+        while (true) {
+            if (script) {
+                std::string error;
+                if (!script->runDue(frames, std::cout, error)) {
+                    std::cerr << "pawhouse: " << error << "\n";
+                    exitCode = 2;
+                    break;
+                }
+                if (script->quitRequested()) break;
+                if (stopAfterScript && script->finished()) break;
+            }
+            if (options.frames && frames >= *options.frames) break;
+            if (host->closeRequested() || engine.quitRequested()) break;
+            engine.step(host->nextFrame());
+            ++frames;
+        }
+        host.reset();
+    }
+    platform::AnalyticsClient::shutdown();
+    return exitCode;
+}

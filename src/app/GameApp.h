@@ -1,0 +1,23 @@
+#pragma once
+// The program: registers the scenes, applies the options and runs frames until done.
+
+#include "app/Options.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Engine;
+class FrameHost;
+} // namespace platform
+
+class GameApp {
+public:
+    /// Opens the window for an engine (the desktop side sets this); nullptr when none can open.
+    using WindowFactory = std::function<std::unique_ptr<platform::FrameHost>(platform::Engine&, std::string& error)>;
+
+    /// Registers every scene of the game with the current engine.
+    static void registerScenes();
+    /// Runs the game; returns the process exit code.
+    static int run(const Options& options, const WindowFactory& openWindow);
+};

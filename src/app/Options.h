@@ -1,0 +1,20 @@
+#pragma once
+// The pawhouse command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<long> frames;
+    std::optional<unsigned> seed;
+    std::optional<std::string> script;
+    bool help = false;
+
+    /// Parses the arguments after the program name; nullopt with a message in `error` on bad input.
+    [[nodiscard]] static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
+    /// The usage text.
+    [[nodiscard]] static const char* usage();
+};

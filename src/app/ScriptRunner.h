@@ -1,0 +1,45 @@
+#pragma once
+// Timed input for headless runs and automation: one "<frame> <verb> [args]" a line.
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class ScriptRunner {
+public:
+    struct Command {
+        long frame = 0;
+        std::string verb;
+        std::vector<std::string> args;
+        int line = 0;
+    };
+
+    /// Reads and checks a whole script; nullopt with "FILE:LINE: reason" in `error` on the first bad line.
+    [[nodiscard]] static std::optional<ScriptRunner> load(const std::string& path, std::string& error);
+    /// The same from text (the name is used in messages).
+    [[nodiscard]] static std::optional<ScriptRunner> parse(const std::string& text, const std::string& name,
+                                                           std::string& error);
+
+    /// Runs the commands due once `framesDone` frames have run. False (with `error`) when one fails.
+    bool runDue(long framesDone, std::ostream& out, std::string& error);
+    /// Every command has run.
+    [[nodiscard]] bool finished() const { return next_ >= commands_.size(); }
+    /// A "quit" has run.
+    [[nodiscard]] bool quitRequested() const { return quit_; }
+    /// Frame of the last command.
+    [[nodiscard]] long lastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
+
+    /// Saves the current frame as a PNG (set by the window; absent when headless).
+    std::function<bool(const std::string& file, std::string& error)> screenshot;
+
+private:
+    bool run(const Command& c, std::ostream& out, std::string& error);
+    void schedule(Command c);
+
+    std::string name_;
+    std::vector<Command> commands_;
+    std::size_t next_ = 0;
+    bool quit_ = false;
+};

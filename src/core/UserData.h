@@ -1,0 +1,100 @@
+#pragma once
+// The whole persistent state of the game, saved whole to User.json at every change.
+
+#include "core/DailyQuestData.h"
+#include "core/FoodData.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class UserData {
+public:
+    /// A record with the first-run values; the six stamps read the clock now.
+    UserData();
+
+    // --- the saved fields, in file order -------------------------------------------------
+    int currentLevel = 1;
+    int coin = 0;
+    int characterIndex = 0;
+    int changeCharacterCount = 0;
+    bool appRated = false;
+    bool isMusicOn = true;
+    bool isVibrationOn = true;
+    bool isAdRemoved = false;
+    bool askedForVoice = false;
+    bool isVoiceRecording = false;
+    bool isTutorialFinish = false;
+    bool isDance1Unlock = false;
+    bool isDance2Unlock = false;
+    std::string lastPlayTime;
+    std::string lastGameTime;
+    std::string lastEatTime;
+    std::string lastWashTime;
+    std::string lastSleepTime;
+    std::string lastExerciseTime;
+    bool isSleeping = false;
+    int numOfPoisonDrank = 0;
+    int numOfFoodEaten = 0;
+    int demonStage = 0;
+    int numOfFairyDrank = 0;
+    int highestScoreFlappy = 0;
+    int highestScoreJump = 0;
+    int highestScoreTrain = 0;
+    int highestScoreHide = 0;
+    int highestScoreRun = 0;
+    bool isGameRewardReceived = false;
+    bool isEatingRewardReceived = false;
+    bool isWashRewardReceived = false;
+    bool isSleepRewardReceived = false;
+    bool isExerciseRewardReceived = false;
+    float GameProgress = 0.0f;
+    float EatingProgress = 0.0f;
+    float WashProgress = 0.0f;
+    float SleepProgress = 0.0f;
+    float ExerciseProgress = 0.0f;
+    std::vector<FoodData> listFoods;
+    std::vector<DailyQuestData> listDailyQuest;
+
+    /// The current record; replaced by a fresh object at every save.
+    static inline std::shared_ptr<UserData> Instance;
+
+    // --- the five needs, always written through these (they clamp to 0..1) --------------
+    [[nodiscard]] float gameProgress() const { return GameProgress; }
+    void gameProgress(float value) { assignNeed(GameProgress, value); }
+    [[nodiscard]] float eatingProgress() const { return EatingProgress; }
+    void eatingProgress(float value) { assignNeed(EatingProgress, value); }
+    [[nodiscard]] float washProgress() const { return WashProgress; }
+    void washProgress(float value) { assignNeed(WashProgress, value); }
+    [[nodiscard]] float sleepProgress() const { return SleepProgress; }
+    void sleepProgress(float value) { assignNeed(SleepProgress, value); }
+    [[nodiscard]] float exerciseProgress() const { return ExerciseProgress; }
+    void exerciseProgress(float value) { assignNeed(ExerciseProgress, value); }
+
+    // --- loading and saving ----------------------------------------------------------
+    /// Loads or creates the save file and sets Instance (the controller calls it once).
+    void Init();
+    /// Loads the file into Instance; without a file (or with a damaged one) this record becomes Instance and is written.
+    void InitUserData();
+    /// Reads the file into a new record that becomes Instance; nullptr (Instance untouched) when it cannot.
+    static std::shared_ptr<UserData> ReadUserData();
+    /// Saves Instance unchanged, then reloads it.
+    static void UpdateUserData();
+    /// Runs `callback` on Instance, then saves and reloads.
+    static void UpdateUserData(const std::function<void()>& callback);
+
+    /// The save file: the data directory + "/User.json".
+    [[nodiscard]] static std::filesystem::path filePath();
+
+    /// The initial food stock and daily quests.
+    [[nodiscard]] static std::vector<FoodData> defaultFoods();
+    [[nodiscard]] static std::vector<DailyQuestData> defaultQuests();
+
+    friend bool operator==(const UserData&, const UserData&) = default;
+
+private:
+    static void assignNeed(float& field, float value);
+    static bool writeFile(const UserData& record);
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The physics layers of the game's scenes, in one place so that masks and volumes agree.
+
+#include "platform/physics/Physics.h"
+
+class Layers {
+public:
+    /// Everything without a special role: floors, walls, furniture.
+    static constexpr int kDefault = 0;
+    /// The pet's touch volume: the parts a finger can hold and soap can cover.
+    static constexpr int kPetTouch = 8;
+    /// The pet's head volume (tag "CharacterHead"), where dropped food is eaten.
+    static constexpr int kPetHead = 9;
+    /// The invisible surface behind the kitchen that a dragged food slides along.
+    static constexpr int kFoodDrag = 10;
+    /// Soap bubbles in the bathroom.
+    static constexpr int kSoap = 11;
+    /// Pieces of a burst pet.
+    static constexpr int kBodyPieces = 12;
+
+    /// The mask holding one layer.
+    [[nodiscard]] static constexpr int mask(int layer) { return platform::Physics::layerBit(layer); }
+
+    /// What the pet's touch ray tests.
+    static constexpr int kPetTouchMask = mask(kPetTouch);
+    /// What the feeding drag ray tests: the head and the surface behind it.
+    static constexpr int kFoodDragMask = mask(kPetHead) | mask(kFoodDrag);
+    /// What the washing ray tests: the pet's parts and the bubbles on them.
+    static constexpr int kWashMask = mask(kPetTouch) | mask(kSoap);
+
+    /// The tag of the head volume.
+    static constexpr const char* kHeadTag = "CharacterHead";
+};

@@ -1,0 +1,10 @@
+#include "scenes/SceneCatalog.h"
+
+#include "platform/core/SceneManager.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
+
+void SceneCatalog::registerAll() {
+    platform::SceneManager::registerScene("Loading", &LoadingScene::build);
+    platform::SceneManager::registerScene("Menu", &MenuScene::build);
+}
