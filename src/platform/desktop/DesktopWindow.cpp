@@ -1,0 +1,173 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include "platform/core/Engine.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/OpenAlCapture.h"
+#include "platform/desktop/OpenAlDevice.h"
+#include "platform/desktop/PngWriter.h"
+#include "platform/input/Input.h"
+#include "platform/services/HouseAdNetwork.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Frames watched at the start to tell whether the swap really waits for the display.
+constexpr int kVsyncProbeFrames = 60;
+// A frame this short under vsync means the swap did not wait (e.g. a virtual display).
+constexpr double kNoWaitSeconds = 0.004;
+
+// The window's size in points: as asked, shrunk keeping its shape when the display is smaller.
+SDL_Point fittedSize(const DesktopWindowSettings& settings) {
+    SDL_Point size{std::max(1, settings.width), std::max(1, settings.height)};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    const double fit = std::min({1.0, 0.95 * usable.w / size.x, 0.95 * usable.h / size.y});
+    return {std::max(1, static_cast<int>(size.x * fit)), std::max(1, static_cast<int>(size.y * fit))};
+}
+
+// SDL_VIDEODRIVER may list several drivers, separated by commas.
+bool requestedByName(const std::string& driver) {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (!wanted || driver.empty()) return false;
+    const std::string list = std::string(",") + wanted + ",";
+    return list.find("," + driver + ",") != std::string::npos;
+}
+
+std::string sdlError() {
+    const char* e = SDL_GetError();
+    return e && *e ? e : "no reason given";
+}
+
+} // namespace
+
+std::unique_ptr<FrameHost> DesktopWindow::open(Engine& engine, std::string& error) {
+    return openWith(engine, error, DesktopWindowSettings{});
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::string& error,
+                                                       const DesktopWindowSettings& settings) {
+    // A click that brings the window forward also counts as a press, as a tap would.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = "no display is available (" + sdlError() + ")";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see
+    // is only what the player wants when they asked for that driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!requestedByName(driver) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display is available (DISPLAY and WAYLAND_DISPLAY lead nowhere)";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    const SDL_Point size = fittedSize(settings);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = "cannot open a window (" + sdlError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0 || epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 core is not available (" + sdlError() + ")";
+        if (context) SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> host(new DesktopWindow(engine, window, context, settings));
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::create(engine, window, context, settings.samples, error);
+    if (!renderer) return nullptr; // the window's destructor closes it again
+    host->renderer_ = static_cast<GlRenderer*>(&engine.addModule(std::move(renderer)));
+
+    // With a window, a full-screen ad stays until the player closes it.
+    HouseAdNetwork::of(engine).setHeadless(false);
+    if (settings.installAudio) {
+        OpenAlDevice::installOrSilent();
+        OpenAlCapture::install();
+    }
+    return host;
+}
+
+DesktopWindow::DesktopWindow(Engine& engine, SDL_Window* window, void* context,
+                             const DesktopWindowSettings& settings)
+    : window_(window), context_(context), input_(engine, window),
+      savedScreenWidth_(Screen::width()), savedScreenHeight_(Screen::height()) {
+    vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    pace_ = settings.vsync && !vsyncActive_;
+    updateScreenSize();
+    SDL_ShowWindow(window_);
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (GlRenderer* renderer = renderer_.get()) renderer->detach();
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Screen::setSize(savedScreenWidth_, savedScreenHeight_);
+}
+
+void DesktopWindow::updateScreenSize() {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w > 0 && h > 0) Screen::setSize(w, h);
+}
+
+float DesktopWindow::nextFrame() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    double elapsed = lastFrame_ ? static_cast<double>(now - lastFrame_) / frequency : kFrameSeconds;
+    if (vsyncActive_ && !pace_ && lastFrame_ && framesSeen_ < kVsyncProbeFrames) {
+        ++framesSeen_;
+        if (elapsed < kNoWaitSeconds) ++fastFrames_;
+        // Most frames came back at once: the swap is not waiting, so pace them ourselves.
+        if (framesSeen_ == kVsyncProbeFrames && fastFrames_ > kVsyncProbeFrames / 2) pace_ = true;
+    }
+    if (pace_ && lastFrame_ && elapsed < kFrameSeconds) {
+        SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+        elapsed = static_cast<double>(now - lastFrame_) / frequency;
+    }
+    lastFrame_ = now;
+    input_.pump();
+    updateScreenSize();
+    return static_cast<float>(elapsed);
+}
+
+bool DesktopWindow::screenshot(const std::string& file, std::string& error) {
+    GlRenderer* renderer = renderer_.get();
+    if (!renderer || !renderer->attached()) {
+        error = "there is no renderer to take the picture from";
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (!renderer->hasFrame() && !renderer->drawFrame()) {
+        error = "no frame could be drawn";
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> pixels = renderer->readFrame(width, height);
+    return PngWriter::write(file, width, height, pixels, error);
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context (through libepoxy) that
+// paces frames in real time. Opening it adds a GlRenderer to the engine, installs OpenAL
+// sound, and tells the ad network that ads now wait for the player's close. Each nextFrame()
+// feeds SDL's events into the engine's input and keeps Screen at the drawable size.
+
+#include "platform/core/FrameHost.h"
+#include "platform/core/Ref.h"
+#include "platform/desktop/SdlInputPump.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+class Engine;
+class GlRenderer;
+
+/// How a window opens.
+struct DesktopWindowSettings {
+    /// Size in screen points; shrunk (keeping the shape) when the display is smaller.
+    int width = 540;
+    int height = 960;
+    std::string title = "Pawhouse";
+    /// Waits for the display's refresh on each frame; when the driver cannot, frames are
+    /// paced to 60 per second instead. Off: frames run as fast as they draw (benchmarks, tests).
+    bool vsync = true;
+    /// Samples per pixel for smooth edges (1: none).
+    int samples = 4;
+    /// Installs the OpenAL sound output and microphone (else the current device stays).
+    bool installAudio = true;
+};
+
+class DesktopWindow : public FrameHost {
+public:
+    /// The factory that the program passes to GameApp::run: opens the default window, or gives
+    /// nullptr and the reason (no display, no OpenGL 3.3) in `error`.
+    [[nodiscard]] static std::unique_ptr<FrameHost> open(Engine& engine, std::string& error);
+    /// The same with chosen settings.
+    [[nodiscard]] static std::unique_ptr<DesktopWindow> openWith(Engine& engine, std::string& error,
+                                                                 const DesktopWindowSettings& settings);
+    /// Frees the renderer's GL objects, then the context and the window; Screen gets its old size back.
+    ~DesktopWindow() override;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    /// Pumps the window's events and returns the real time since the last frame.
+    float nextFrame() override;
+    [[nodiscard]] bool closeRequested() const override { return input_.closeRequested(); }
+    /// Saves the last drawn frame (drawing one first if none was) as a PNG.
+    bool screenshot(const std::string& file, std::string& error) override;
+
+    /// The renderer in the engine; nullptr once the engine has gone.
+    [[nodiscard]] GlRenderer* renderer() const { return renderer_.get(); }
+    /// The input pump (tests push SDL events through it).
+    [[nodiscard]] SdlInputPump& input() { return input_; }
+    [[nodiscard]] SDL_Window* sdlWindow() const { return window_; }
+    /// Whether the display's refresh paces the frames.
+    [[nodiscard]] bool vsyncActive() const { return vsyncActive_; }
+
+private:
+    DesktopWindow(Engine& engine, SDL_Window* window, void* context, const DesktopWindowSettings& settings);
+    void updateScreenSize();
+
+    SDL_Window* window_;
+    void* context_;
+    SdlInputPump input_;
+    Ref<GlRenderer> renderer_;
+    bool vsyncActive_ = false;
+    bool pace_ = false;
+    std::uint64_t lastFrame_ = 0;
+    int framesSeen_ = 0;
+    int fastFrames_ = 0;
+    int savedScreenWidth_;
+    int savedScreenHeight_;
+};
+
+} // namespace platform

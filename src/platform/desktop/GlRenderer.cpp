@@ -1,0 +1,100 @@
+#include "platform/desktop/GlRenderer.h"
+
+#include "platform/desktop/GlResources.h"
+#include "platform/desktop/RenderTarget.h"
+#include "platform/input/Input.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace platform {
+
+GlRenderer::GlRenderer(SDL_Window* window, void* context, int samples)
+    : window_(window), context_(context), samples_(std::max(1, samples)) {}
+
+std::unique_ptr<GlRenderer> GlRenderer::create(Engine& engine, SDL_Window* window, void* context, int samples,
+                                               std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, context, samples));
+    renderer->gl_ = GlResources::create(error);
+    if (!renderer->gl_) return nullptr;
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    renderer->samples_ = std::clamp(renderer->samples_, 1, std::max(1, static_cast<int>(maxSamples)));
+    renderer->target_ = std::make_unique<RenderTarget>();
+    renderer->world_ = std::make_unique<WorldPass>(*renderer->gl_);
+    renderer->ui_ = std::make_unique<UiPass>(*renderer->gl_);
+    renderer->ads_ = std::make_unique<AdOverlayPass>(*renderer->gl_, engine);
+    return renderer;
+}
+
+GlRenderer::~GlRenderer() {
+    // The engine went first: the window and its context still exist.
+    detach();
+}
+
+void GlRenderer::detach() {
+    if (!gl_) return;
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    ads_.reset();
+    ui_.reset();
+    world_.reset();
+    target_.reset();
+    gl_.reset();
+    window_ = nullptr;
+    context_ = nullptr;
+}
+
+bool GlRenderer::drawFrame() {
+    if (!gl_) return false;
+    const int width = Screen::width();
+    const int height = Screen::height();
+    if (!target_->bind(width, height, samples_)) {
+        if (samples_ > 1) {
+            std::cerr << "pawhouse: the driver has no " << samples_ << "x multisampled target; edges stay sharp\n";
+            samples_ = 1;
+        }
+        if (!target_->bind(width, height, samples_)) {
+            if (!reportedGlError_) std::cerr << "pawhouse: the driver cannot make the offscreen frame\n";
+            reportedGlError_ = true;
+            return false;
+        }
+    }
+    world_->draw(width, height);
+    ui_->draw(width, height);
+    ads_->draw(width, height);
+    target_->resolve();
+    gl_->endFrame();
+    stats_.world = world_->stats();
+    stats_.ui = ui_->stats();
+    stats_.adOverlay = ads_->drewOverlay();
+    stats_.adBanner = ads_->drewBanner();
+    stats_.meshUploads = gl_->meshes.uploadCount();
+    hasFrame_ = true;
+    if (const GLenum e = glGetError(); e != GL_NO_ERROR && !reportedGlError_) {
+        std::cerr << "pawhouse: OpenGL reported error 0x" << std::hex << e << std::dec << " while drawing\n";
+        reportedGlError_ = true;
+    }
+    return true;
+}
+
+void GlRenderer::render() {
+    if (!drawFrame()) return;
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    target_->present(w, h);
+    SDL_GL_SwapWindow(window_);
+}
+
+std::vector<std::uint8_t> GlRenderer::readFrame(int& width, int& height) const {
+    width = height = 0;
+    if (!gl_ || !hasFrame_) return {};
+    width = target_->width();
+    height = target_->height();
+    return target_->read();
+}
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// Draws the frame at the engine's render stage: the 3D view of every camera (WorldPass), the
+// canvases on top (UiPass), then the ad network's overlay and banner (AdOverlayPass), into an
+// offscreen target that is copied to the window and kept for screenshots.
+//
+// The renderer lives in the engine as a module while the GL context belongs to the window;
+// whichever goes first frees the GL objects with the context still current (the window calls
+// detach(), or the renderer's destructor runs while the window still holds the context).
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+#include "platform/desktop/AdOverlayPass.h"
+#include "platform/desktop/UiPass.h"
+#include "platform/desktop/WorldPass.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace platform {
+
+class Engine;
+class RenderTarget;
+struct GlResources;
+
+class GlRenderer : public EngineModule, public Trackable {
+public:
+    /// What the last frame drew.
+    struct Stats {
+        WorldPass::Stats world;
+        UiPass::Stats ui;
+        bool adOverlay = false;
+        bool adBanner = false;
+        /// Meshes uploaded so far (new ones and edited mutable ones).
+        std::uint64_t meshUploads = 0;
+    };
+
+    /// Sets up on the window's GL context, which must be current; nullptr with the reason when
+    /// the shaders do not build. `samples` per pixel smooth the edges (1: none).
+    [[nodiscard]] static std::unique_ptr<GlRenderer> create(Engine& engine, SDL_Window* window, void* context,
+                                                            int samples, std::string& error);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Stage 10: draws the frame and shows it in the window.
+    void render() override;
+    /// Draws the frame into the offscreen target without showing it; false when detached.
+    bool drawFrame();
+    /// A frame has been drawn since the renderer started.
+    [[nodiscard]] bool hasFrame() const { return hasFrame_; }
+    /// The last frame as RGBA8 rows, top row first; empty when none was drawn.
+    [[nodiscard]] std::vector<std::uint8_t> readFrame(int& width, int& height) const;
+    /// Frees every GL object (the window's context must still exist); nothing is drawn after.
+    void detach();
+    [[nodiscard]] bool attached() const { return gl_ != nullptr; }
+    [[nodiscard]] const Stats& stats() const { return stats_; }
+
+private:
+    GlRenderer(SDL_Window* window, void* context, int samples);
+
+    SDL_Window* window_;
+    void* context_;
+    int samples_;
+    std::unique_ptr<GlResources> gl_;
+    std::unique_ptr<RenderTarget> target_;
+    std::unique_ptr<WorldPass> world_;
+    std::unique_ptr<UiPass> ui_;
+    std::unique_ptr<AdOverlayPass> ads_;
+    Stats stats_;
+    bool hasFrame_ = false;
+    bool reportedGlError_ = false;
+};
+
+} // namespace platform

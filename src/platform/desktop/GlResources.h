@@ -1,0 +1,42 @@
+#pragma once
+// Everything the render passes share on one GL context: the two programs, the batch, and the
+// caches of textures, meshes and text labels. Made and freed with the context current.
+
+#include "platform/desktop/MeshCache.h"
+#include "platform/desktop/ShaderProgram.h"
+#include "platform/desktop/SpriteBatch.h"
+#include "platform/desktop/TextRenderer.h"
+#include "platform/desktop/TextureCache.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct GlResources {
+    /// Compiles the shaders and sets up the caches; nullptr with the reason when a shader fails.
+    [[nodiscard]] static std::unique_ptr<GlResources> create(std::string& error);
+
+    GlResources() = default;
+    ~GlResources();
+    GlResources(const GlResources&) = delete;
+    GlResources& operator=(const GlResources&) = delete;
+
+    std::unique_ptr<ShaderProgram> meshProgram;
+    std::unique_ptr<ShaderProgram> batchProgram;
+    std::unique_ptr<SpriteBatch> batch;
+    TextureCache textures;
+    /// A white disc with a soft rim (particles, round buttons).
+    GLuint disc = 0;
+    MeshCache meshes;
+    TextRenderer text;
+
+    /// Once a frame, after drawing: the caches let go of what is gone or idle.
+    void endFrame() {
+        textures.prune();
+        meshes.endFrame();
+        text.endFrame();
+    }
+};
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/desktop/MeshCache.h"
+
+#include "platform/render/Mesh.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Position, normal, uv and colour, interleaved.
+struct Vertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+};
+
+// Frames a mesh may go undrawn before its GL copy is freed (it is uploaded again if it returns).
+constexpr std::uint64_t kIdleFrames = 300;
+
+} // namespace
+
+MeshCache::~MeshCache() {
+    for (auto& [mesh, gpu] : meshes_) release(gpu);
+}
+
+void MeshCache::release(GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vertexBuffer);
+    glDeleteBuffers(1, &gpu.indexBuffer);
+    gpu = GpuMesh{};
+}
+
+void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
+    const auto& positions = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& uvs = mesh.uvs();
+    const auto& colors = mesh.colors();
+    const std::size_t n = positions.size();
+    std::vector<Vertex> vertices(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vertex& v = vertices[i];
+        // A missing normal stays zero: the shader then lights the face by its own slope.
+        const Vec3 normal = normals.size() == n ? normals[i] : Vec3(0.0f);
+        const Vec2 uv = uvs.size() == n ? uvs[i] : Vec2(0.0f);
+        const Color color = colors.size() == n ? colors[i] : Color(1.0f);
+        v = Vertex{{positions[i].x, positions[i].y, positions[i].z},
+                   {normal.x, normal.y, normal.z},
+                   {uv.x, uv.y},
+                   {color.r, color.g, color.b, color.a}};
+    }
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vertexBuffer);
+        glGenBuffers(1, &gpu.indexBuffer);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        };
+        attribute(kPosition, 3, offsetof(Vertex, position));
+        attribute(kNormal, 3, offsetof(Vertex, normal));
+        attribute(kUv, 2, offsetof(Vertex, uv));
+        attribute(kColor, 4, offsetof(Vertex, color));
+    } else {
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    const auto& triangles = mesh.triangles();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
+                 triangles.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(triangles.size());
+    gpu.version = mesh.version();
+}
+
+const MeshCache::GpuMesh* MeshCache::get(const Mesh& mesh) {
+    if (mesh.triangles().empty() || mesh.vertices().empty()) return nullptr;
+    GpuMesh& gpu = meshes_[&mesh];
+    if (!gpu.vao || gpu.version != mesh.version()) {
+        upload(mesh, gpu);
+        ++uploads_;
+    }
+    gpu.lastUsedFrame = frame_;
+    return &gpu;
+}
+
+void MeshCache::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastUsedFrame > kIdleFrames) {
+            release(it->second);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace platform

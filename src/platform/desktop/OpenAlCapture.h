@@ -1,0 +1,25 @@
+#pragma once
+// Microphone capture through OpenAL Soft (alcCaptureOpenDevice), mono 16-bit converted to
+// float. Recordings are drained once a frame by Microphone::update().
+
+#include "platform/audio/CaptureBackend.h"
+
+#include <optional>
+
+namespace platform {
+
+class OpenAlCapture : public CaptureBackend {
+public:
+    /// The capture devices that can actually be opened, the default one first. Found out
+    /// once, the first time it is asked; empty when there is none.
+    [[nodiscard]] std::vector<std::string> devices() override;
+    [[nodiscard]] std::unique_ptr<CaptureStream> open(const std::string& device, int frequency) override;
+
+    /// Installs an OpenAL capture backend as the microphone's.
+    static void install();
+
+private:
+    std::optional<std::vector<std::string>> devices_;
+};
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// The GLSL sources of the renderer (OpenGL 3.3 core).
+
+namespace platform::shaders {
+
+/// Lit meshes: flat colours with a soft cartoon light ramp, ambient light and up to
+/// kMaxLights directional or point lights in the light's colour.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+/// Textured, coloured triangles (UI, text, sprites, particles, sky).
+extern const char* const kBatchVertex;
+extern const char* const kBatchFragment;
+
+/// Lights a mesh shader takes at once.
+inline constexpr int kMaxLights = 4;
+
+} // namespace platform::shaders

@@ -1,0 +1,128 @@
+#pragma once
+// Internal to the physics module: the Bullet world and one Bullet object per collider (or per
+// rigid body without a collider). Game code never includes this header.
+
+#include "platform/math/Math.h"
+#include "platform/physics/WorldShape.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Collider;
+class GameObject;
+class Rigidbody;
+} // namespace platform
+
+namespace platform::detail {
+
+[[nodiscard]] inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+[[nodiscard]] inline Vec3 toVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+[[nodiscard]] inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+[[nodiscard]] inline Quat toQuat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+struct BulletBody {
+    /// Static colliders follow their transform; kinematic bodies too, and push dynamic ones.
+    enum class Kind { Static, Kinematic, Dynamic };
+
+    GameObject* owner = nullptr;     // the collider's (or body's) object
+    Collider* collider = nullptr;    // nullptr: a rigid body without a collider
+    Rigidbody* rigidbody = nullptr;  // the body this object simulates, if any
+    GameObject* bodyOwner = nullptr; // the object whose rigid body or controller this belongs to
+    GameObject* parentSeen = nullptr; // the parent when `bodyOwner` was resolved
+    bool controller = false;         // a CharacterController
+    Kind kind = Kind::Static;
+    std::uint64_t id = 0;            // unique for the life of the world, never reused
+    std::uint64_t stamp = 0;         // Transform::changeCount() when last placed
+    bool dirty = true;               // settings changed since last placed
+    bool fresh = true;               // (re)entered the simulation and not placed since
+    bool noResponse = false;         // the trigger flag as Bullet has it
+    WorldShape shape;                // exact, in world space, for queries
+    Vec3 offset{0.0f};               // shape centre from the object's origin, in the object's frame
+    Quat rotationOffset{1.0f, 0.0f, 0.0f, 0.0f}; // shape rotation relative to the object's
+    std::unique_ptr<btCollisionShape> btShape;
+    std::unique_ptr<btRigidBody> object;
+    bool inWorld = false;
+    std::size_t index = 0; // in BulletWorld::bodies()
+
+    /// A trigger reports overlaps and never blocks.
+    [[nodiscard]] bool isTrigger() const;
+    /// Counts as the body side of a trigger pair.
+    [[nodiscard]] bool hasBody() const { return bodyOwner != nullptr; }
+};
+
+/// Both belong to one object or one rigid body: they never meet.
+[[nodiscard]] bool sameBody(const BulletBody& a, const BulletBody& b);
+/// A pair that reports trigger-enter: one side a trigger, one side with a body.
+[[nodiscard]] bool triggerPair(const BulletBody& a, const BulletBody& b);
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    /// A new object for a collider (or a collider-less body), not yet in the simulation.
+    BulletBody& create(GameObject& owner, Collider* collider, const WorldShape& shape);
+    void destroy(BulletBody& body);
+    [[nodiscard]] const std::vector<std::unique_ptr<BulletBody>>& bodies() const { return bodies_; }
+
+    /// Enters the body into the simulation as `kind`, re-entering it if it was there.
+    void configure(BulletBody& body, BulletBody::Kind kind);
+    /// Replaces the Bullet shape to match a new size.
+    void setShape(BulletBody& body, const WorldShape& shape);
+    /// Places the body; a teleport also resets its interpolation so it does not sweep.
+    void setPose(BulletBody& body, const Vec3& center, const Quat& rotation, bool teleport);
+    /// Mass, damping, gravity and rotation lock of a dynamic body.
+    void setDynamics(BulletBody& body, float mass, float drag, float angularDrag, bool freezeRotation,
+                     const Vec3& gravity);
+    /// The Bullet flag that keeps triggers from pushing anything.
+    void setNoResponse(BulletBody& body, bool noResponse);
+    /// Refreshes the broadphase bounds after a move.
+    void updateBounds(BulletBody& body);
+    /// One simulation step of dt seconds.
+    void step(float dt);
+
+    /// Calls visit(body) for every body whose bounds the segment crosses.
+    void forEachAlongSegment(const Vec3& from, const Vec3& to, const std::function<void(BulletBody&)>& visit);
+    /// Calls visit(body) for every body whose bounds meet the box.
+    void forEachInBox(const Vec3& lo, const Vec3& hi, const std::function<void(BulletBody&)>& visit);
+    /// A distance from `origin` beyond which nothing in the world lies.
+    [[nodiscard]] float reach(const Vec3& origin) const;
+    /// Trigger pairs whose volumes overlapped in the last step.
+    void overlappingTriggerPairs(std::vector<std::pair<BulletBody*, BulletBody*>>& out) const;
+
+    struct SweepHit {
+        float fraction = 1.0f;
+        Vec3 normal{0.0f};
+        Vec3 point{0.0f};
+        BulletBody* body = nullptr;
+    };
+    using Filter = std::function<bool(const BulletBody&)>;
+    /// The first body that an upright capsule meets moving from `from` to `to`.
+    [[nodiscard]] std::optional<SweepHit> sweepCapsule(float radius, float halfSegment, const Vec3& from,
+                                                       const Vec3& to, const Filter& accept);
+    /// The bodies that an upright capsule at `at` overlaps by more than `depth`.
+    [[nodiscard]] std::vector<BulletBody*> penetrating(float radius, float halfSegment, const Vec3& at, float depth,
+                                                       const Filter& accept);
+
+private:
+    class Dispatcher;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<std::unique_ptr<BulletBody>> bodies_;
+    btAlignedObjectArray<const btDbvtNode*> stack_; // reused by the tree walks of queries
+    std::uint64_t nextId_ = 1;
+};
+
+} // namespace platform::detail
