@@ -1,6 +1,7 @@
 // make_assets: writes every sound clip, picture and configuration asset of the game into one
 // folder, so the repository holds no binary files. Usage: make_assets <output folder>
 #include "AdConfigWriter.h"
+#include "AppConfigWriter.h"
 #include "AssetWriter.h"
 #include "FoodPictures.h"
 #include "PictureTable.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
             jobs.insert(jobs.end(), pictures.begin(), pictures.end());
         }
         jobs.push_back(assetgen::AdConfigWriter::job());
+        jobs.push_back(assetgen::AppConfigWriter::job());
         assetgen::runJobs(jobs, writer);
     } catch (const std::exception& error) {
         std::cerr << "make_assets: " << error.what() << "\n";
