@@ -11,14 +11,6 @@ namespace {
 
 constexpr float kMinExtent = 1e-4f;
 
-BulletBody* bodyOf(const btCollisionObject* object) {
-    return object ? static_cast<BulletBody*>(object->getUserPointer()) : nullptr;
-}
-
-BulletBody* bodyOf(const btBroadphaseProxy* proxy) {
-    return proxy ? bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) : nullptr;
-}
-
 std::unique_ptr<btCollisionShape> makeShape(const WorldShape& s) {
     switch (s.kind) {
     case WorldShape::Kind::Box:
@@ -32,15 +24,6 @@ std::unique_ptr<btCollisionShape> makeShape(const WorldShape& s) {
     return std::make_unique<btEmptyShape>();
 }
 
-// Hands the bodies of broadphase leaves to a visitor.
-struct LeafVisitor : btDbvt::ICollide {
-    explicit LeafVisitor(const std::function<void(BulletBody&)>& v) : visit(v) {}
-    void Process(const btDbvtNode* leaf) {
-        if (BulletBody* b = bodyOf(static_cast<const btBroadphaseProxy*>(leaf->data))) visit(*b);
-    }
-    const std::function<void(BulletBody&)>& visit;
-};
-
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, const BulletWorld::Filter& a)
         : ClosestConvexResultCallback(from, to), accept(a) {}
@@ -52,7 +35,8 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 };
 
 struct ContactCallback : btCollisionWorld::ContactResultCallback {
-    ContactCallback(const btCollisionObject& p, float d, const BulletWorld::Filter& a) : probe(p), depth(d), accept(a) {}
+    ContactCallback(const btCollisionObject& p, float d, const BulletWorld::Filter& a)
+        : probe(p), depth(d), accept(a) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const BulletBody* b = bodyOf(proxy);
         return b && b->collider && accept(*b);
@@ -74,7 +58,9 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
-bool BulletBody::isTrigger() const { return collider && !controller && collider->isTrigger(); }
+bool BulletBody::isTrigger() const {
+    return collider && !controller && collider->isTrigger();
+}
 
 bool sameBody(const BulletBody& a, const BulletBody& b) {
     return a.owner == b.owner || (a.bodyOwner && a.bodyOwner == b.bodyOwner);
@@ -156,10 +142,10 @@ void BulletWorld::configure(BulletBody& body, BulletBody::Kind kind) {
     btRigidBody& o = *body.object;
     if (body.inWorld) world_->removeRigidBody(&o);
     body.kind = kind;
-    int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags = o.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (kind == BulletBody::Kind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (kind == BulletBody::Kind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    o.setCollisionFlags(flags);
     if (kind != BulletBody::Kind::Dynamic) {
         o.setMassProps(0.0f, btVector3(0, 0, 0));
         o.setLinearVelocity(btVector3(0, 0, 0));
@@ -169,11 +155,14 @@ void BulletWorld::configure(BulletBody& body, BulletBody::Kind kind) {
         if (body.collider) body.btShape->calculateLocalInertia(1.0f, inertia);
         o.setMassProps(1.0f, body.collider ? inertia : btVector3(1, 1, 1));
     }
+    // After the mass: a zero mass makes Bullet mark the object static, kinematic or not.
+    o.setCollisionFlags(flags);
     o.updateInertiaTensor();
     o.forceActivationState(kind == BulletBody::Kind::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     o.setDeactivationTime(0.0f);
     // A body without a collider is simulated but meets nothing.
-    world_->addRigidBody(&o, btBroadphaseProxy::DefaultFilter, body.collider ? btBroadphaseProxy::AllFilter : 0);
+    world_->addRigidBody(&o, btBroadphaseProxy::DefaultFilter,
+                         body.collider ? btBroadphaseProxy::AllFilter : 0);
     body.inWorld = true;
 }
 
@@ -201,8 +190,8 @@ void BulletWorld::setPose(BulletBody& body, const Vec3& center, const Quat& rota
     updateBounds(body);
 }
 
-void BulletWorld::setDynamics(BulletBody& body, float mass, float drag, float angularDrag, bool freezeRotation,
-                              const Vec3& gravity) {
+void BulletWorld::setDynamics(BulletBody& body, float mass, float drag, float angularDrag,
+                              const Vec3& linearFactor, const Vec3& angularFactor, const Vec3& gravity) {
     if (body.kind != BulletBody::Kind::Dynamic) return;
     btRigidBody& o = *body.object;
     const float m = std::max(mass, 1e-4f);
@@ -212,8 +201,10 @@ void BulletWorld::setDynamics(BulletBody& body, float mass, float drag, float an
     o.updateInertiaTensor();
     // Bullet damps by (1 - d)^dt; this matches a decay of exp(-drag) per second.
     o.setDamping(1.0f - std::exp(-std::max(0.0f, drag)), 1.0f - std::exp(-std::max(0.0f, angularDrag)));
-    o.setAngularFactor(freezeRotation ? 0.0f : 1.0f);
-    if (freezeRotation) o.setAngularVelocity(btVector3(0, 0, 0));
+    o.setLinearFactor(toBt(linearFactor));
+    o.setAngularFactor(toBt(angularFactor));
+    o.setLinearVelocity(o.getLinearVelocity() * toBt(linearFactor));
+    o.setAngularVelocity(o.getAngularVelocity() * toBt(angularFactor));
     o.setGravity(toBt(gravity));
     o.activate(true);
 }
@@ -230,37 +221,8 @@ void BulletWorld::updateBounds(BulletBody& body) {
     if (body.inWorld) world_->updateSingleAabb(body.object.get());
 }
 
-void BulletWorld::step(float dt) { world_->stepSimulation(dt, 0, dt); }
-
-// Both walk Bullet's broadphase trees directly with a stack kept between calls: the
-// broadphase's own ray and box tests allocate a fresh stack on every call.
-void BulletWorld::forEachAlongSegment(const Vec3& from, const Vec3& to, const std::function<void(BulletBody&)>& visit) {
-    const btVector3 f = toBt(from);
-    const btVector3 t = toBt(to);
-    btVector3 dir = t - f;
-    const btScalar length = dir.length();
-    if (length <= 0.0f) {
-        forEachInBox(from, from, visit);
-        return;
-    }
-    dir /= length;
-    btVector3 inverse;
-    unsigned int signs[3];
-    for (int i = 0; i < 3; ++i) {
-        inverse[i] = dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[i];
-        signs[i] = inverse[i] < 0.0f;
-    }
-    LeafVisitor visitor(visit);
-    const btVector3 zero(0, 0, 0);
-    for (const btDbvt& tree : broadphase_->m_sets)
-        if (tree.m_root) tree.rayTestInternal(tree.m_root, f, t, inverse, signs, length, zero, zero, stack_, visitor);
-}
-
-void BulletWorld::forEachInBox(const Vec3& lo, const Vec3& hi, const std::function<void(BulletBody&)>& visit) {
-    LeafVisitor visitor(visit);
-    const btDbvtVolume volume = btDbvtVolume::FromMM(toBt(lo), toBt(hi));
-    for (const btDbvt& tree : broadphase_->m_sets)
-        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack_, visitor);
+void BulletWorld::step(float dt) {
+    world_->stepSimulation(dt, 0, dt);
 }
 
 float BulletWorld::reach(const Vec3& origin) const {
@@ -287,8 +249,9 @@ void BulletWorld::overlappingTriggerPairs(std::vector<std::pair<BulletBody*, Bul
     }
 }
 
-std::optional<BulletWorld::SweepHit> BulletWorld::sweepCapsule(float radius, float halfSegment, const Vec3& from,
-                                                               const Vec3& to, const Filter& accept) {
+std::optional<BulletWorld::SweepHit> BulletWorld::sweepCapsule(float radius, float halfSegment,
+                                                               const Vec3& from, const Vec3& to,
+                                                               const Filter& accept) {
     if (glm::length(to - from) <= 0.0f) return std::nullopt;
     btCapsuleShape capsule(std::max(radius, kMinExtent), 2.0f * halfSegment);
     const btTransform f(btQuaternion::getIdentity(), toBt(from));
@@ -305,8 +268,8 @@ std::optional<BulletWorld::SweepHit> BulletWorld::sweepCapsule(float radius, flo
     return hit;
 }
 
-std::vector<BulletBody*> BulletWorld::penetrating(float radius, float halfSegment, const Vec3& at, float depth,
-                                                  const Filter& accept) {
+std::vector<BulletBody*> BulletWorld::penetrating(float radius, float halfSegment, const Vec3& at,
+                                                  float depth, const Filter& accept) {
     btCapsuleShape capsule(std::max(radius, kMinExtent), 2.0f * halfSegment);
     btCollisionObject probe;
     probe.setCollisionShape(&capsule);

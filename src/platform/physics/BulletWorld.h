@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -21,29 +22,38 @@ class Rigidbody;
 
 namespace platform::detail {
 
-[[nodiscard]] inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-[[nodiscard]] inline Vec3 toVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-[[nodiscard]] inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-[[nodiscard]] inline Quat toQuat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+[[nodiscard]] inline btVector3 toBt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+[[nodiscard]] inline Vec3 toVec3(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+[[nodiscard]] inline btQuaternion toBt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+[[nodiscard]] inline Quat toQuat(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 struct BulletBody {
     /// Static colliders follow their transform; kinematic bodies too, and push dynamic ones.
     enum class Kind { Static, Kinematic, Dynamic };
 
-    GameObject* owner = nullptr;     // the collider's (or body's) object
-    Collider* collider = nullptr;    // nullptr: a rigid body without a collider
-    Rigidbody* rigidbody = nullptr;  // the body this object simulates, if any
-    GameObject* bodyOwner = nullptr; // the object whose rigid body or controller this belongs to
+    GameObject* owner = nullptr;      // the collider's (or body's) object
+    Collider* collider = nullptr;     // nullptr: a rigid body without a collider
+    Rigidbody* rigidbody = nullptr;   // the body this object simulates, if any
+    GameObject* bodyOwner = nullptr;  // the object whose rigid body or controller this belongs to
     GameObject* parentSeen = nullptr; // the parent when `bodyOwner` was resolved
-    bool controller = false;         // a CharacterController
+    bool ownerStale = true;           // `bodyOwner` needs resolving
+    bool controller = false;          // a CharacterController
     Kind kind = Kind::Static;
-    std::uint64_t id = 0;            // unique for the life of the world, never reused
-    std::uint64_t stamp = 0;         // Transform::changeCount() when last placed
-    bool dirty = true;               // settings changed since last placed
-    bool fresh = true;               // (re)entered the simulation and not placed since
-    bool noResponse = false;         // the trigger flag as Bullet has it
-    WorldShape shape;                // exact, in world space, for queries
-    Vec3 offset{0.0f};               // shape centre from the object's origin, in the object's frame
+    std::uint64_t id = 0;    // unique for the life of the world, never reused
+    std::uint64_t stamp = 0; // Transform::changeCount() when last placed
+    bool dirty = true;       // settings changed since last placed
+    bool fresh = true;       // (re)entered the simulation and not placed since
+    bool noResponse = false; // the trigger flag as Bullet has it
+    WorldShape shape;        // exact, in world space, for queries
+    Vec3 offset{0.0f};       // shape centre from the object's origin, in the object's frame
     Quat rotationOffset{1.0f, 0.0f, 0.0f, 0.0f}; // shape rotation relative to the object's
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btRigidBody> object;
@@ -55,6 +65,14 @@ struct BulletBody {
     /// Counts as the body side of a trigger pair.
     [[nodiscard]] bool hasBody() const { return bodyOwner != nullptr; }
 };
+
+/// The body behind a Bullet object (its user pointer).
+[[nodiscard]] inline BulletBody* bodyOf(const btCollisionObject* object) {
+    return object ? static_cast<BulletBody*>(object->getUserPointer()) : nullptr;
+}
+[[nodiscard]] inline BulletBody* bodyOf(const btBroadphaseProxy* proxy) {
+    return proxy ? bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) : nullptr;
+}
 
 /// Both belong to one object or one rigid body: they never meet.
 [[nodiscard]] bool sameBody(const BulletBody& a, const BulletBody& b);
@@ -79,9 +97,9 @@ public:
     void setShape(BulletBody& body, const WorldShape& shape);
     /// Places the body; a teleport also resets its interpolation so it does not sweep.
     void setPose(BulletBody& body, const Vec3& center, const Quat& rotation, bool teleport);
-    /// Mass, damping, gravity and rotation lock of a dynamic body.
-    void setDynamics(BulletBody& body, float mass, float drag, float angularDrag, bool freezeRotation,
-                     const Vec3& gravity);
+    /// Mass, damping, gravity and axis locks of a dynamic body (1 moves, 0 is locked, per axis).
+    void setDynamics(BulletBody& body, float mass, float drag, float angularDrag, const Vec3& linearFactor,
+                     const Vec3& angularFactor, const Vec3& gravity);
     /// The Bullet flag that keeps triggers from pushing anything.
     void setNoResponse(BulletBody& body, bool noResponse);
     /// Refreshes the broadphase bounds after a move.
@@ -90,9 +108,9 @@ public:
     void step(float dt);
 
     /// Calls visit(body) for every body whose bounds the segment crosses.
-    void forEachAlongSegment(const Vec3& from, const Vec3& to, const std::function<void(BulletBody&)>& visit);
+    template <class F> void forEachAlongSegment(const Vec3& from, const Vec3& to, F&& visit);
     /// Calls visit(body) for every body whose bounds meet the box.
-    void forEachInBox(const Vec3& lo, const Vec3& hi, const std::function<void(BulletBody&)>& visit);
+    template <class F> void forEachInBox(const Vec3& lo, const Vec3& hi, F&& visit);
     /// A distance from `origin` beyond which nothing in the world lies.
     [[nodiscard]] float reach(const Vec3& origin) const;
     /// Trigger pairs whose volumes overlapped in the last step.
@@ -109,8 +127,8 @@ public:
     [[nodiscard]] std::optional<SweepHit> sweepCapsule(float radius, float halfSegment, const Vec3& from,
                                                        const Vec3& to, const Filter& accept);
     /// The bodies that an upright capsule at `at` overlaps by more than `depth`.
-    [[nodiscard]] std::vector<BulletBody*> penetrating(float radius, float halfSegment, const Vec3& at, float depth,
-                                                       const Filter& accept);
+    [[nodiscard]] std::vector<BulletBody*> penetrating(float radius, float halfSegment, const Vec3& at,
+                                                       float depth, const Filter& accept);
 
 private:
     class Dispatcher;
@@ -124,5 +142,46 @@ private:
     btAlignedObjectArray<const btDbvtNode*> stack_; // reused by the tree walks of queries
     std::uint64_t nextId_ = 1;
 };
+
+// Hands the bodies of broadphase leaves to a visitor.
+template <class F> struct LeafVisitor : btDbvt::ICollide {
+    explicit LeafVisitor(F& v) : visit(v) {}
+    void Process(const btDbvtNode* leaf) {
+        if (BulletBody* b = bodyOf(static_cast<const btBroadphaseProxy*>(leaf->data))) visit(*b);
+    }
+    F& visit;
+};
+
+// Both walk Bullet's broadphase trees directly with a stack kept between calls: the
+// broadphase's own ray and box tests allocate a fresh stack on every call.
+template <class F> void BulletWorld::forEachAlongSegment(const Vec3& from, const Vec3& to, F&& visit) {
+    const btVector3 f = toBt(from);
+    const btVector3 t = toBt(to);
+    btVector3 dir = t - f;
+    const btScalar length = dir.length();
+    if (length <= 0.0f) {
+        forEachInBox(from, from, visit);
+        return;
+    }
+    dir /= length;
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[i];
+        signs[i] = inverse[i] < 0.0f;
+    }
+    LeafVisitor<std::remove_reference_t<F>> visitor(visit);
+    const btVector3 zero(0, 0, 0);
+    for (const btDbvt& tree : broadphase_->m_sets)
+        if (tree.m_root)
+            tree.rayTestInternal(tree.m_root, f, t, inverse, signs, length, zero, zero, stack_, visitor);
+}
+
+template <class F> void BulletWorld::forEachInBox(const Vec3& lo, const Vec3& hi, F&& visit) {
+    LeafVisitor<std::remove_reference_t<F>> visitor(visit);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(toBt(lo), toBt(hi));
+    for (const btDbvt& tree : broadphase_->m_sets)
+        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack_, visitor);
+}
 
 } // namespace platform::detail

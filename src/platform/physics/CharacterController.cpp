@@ -32,9 +32,9 @@ CollisionFlags classify(const Vec3& normal) {
 
 struct Mover {
     BulletWorld& bullet;
-    float radius;      // inflated by the skin
+    float radius; // inflated by the skin
     float halfSegment;
-    float walkable;    // the least normal y of ground that can be walked up
+    float walkable; // the least normal y of ground that can be walked up
     const BulletWorld::Filter& accept;
 };
 
@@ -51,7 +51,8 @@ Slide slide(const Mover& m, const Vec3& from, const Vec3& motion) {
         const float length = glm::length(remaining);
         if (length < 1e-6f) break;
         const Vec3 dir = remaining / length;
-        auto hit = m.bullet.sweepCapsule(m.radius, m.halfSegment, result.end, result.end + remaining, m.accept);
+        auto hit =
+            m.bullet.sweepCapsule(m.radius, m.halfSegment, result.end, result.end + remaining, m.accept);
         if (!hit) {
             result.end += remaining;
             break;
@@ -80,7 +81,9 @@ Slide slide(const Mover& m, const Vec3& from, const Vec3& motion) {
     return result;
 }
 
-float horizontalLength(const Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float horizontalLength(const Vec3& v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 
 } // namespace
 
@@ -130,7 +133,8 @@ CollisionFlags CharacterController::move(const Vec3& motion) {
         return true;
     };
     // What the capsule already overlaps cannot stop it: it moves out freely.
-    const std::vector<BulletBody*> inside = bullet.penetrating(shape.radius, shape.halfSegment, shape.center, 0.0f, solidOther);
+    const std::vector<BulletBody*> inside =
+        bullet.penetrating(shape.radius, shape.halfSegment, shape.center, 0.0f, solidOther);
     const BulletWorld::Filter accept = [&](const BulletBody& b) {
         return solidOther(b) && std::find(inside.begin(), inside.end(), &b) == inside.end();
     };
@@ -151,7 +155,8 @@ CollisionFlags CharacterController::move(const Vec3& motion) {
         const bool landed = has(down.flags, CollisionFlags::Below) && down.groundNormalY >= walkable;
         if (landed && horizontalLength(down.end - shape.center) > achieved + 1e-4f) {
             result.end = down.end;
-            result.flags = (up.flags & CollisionFlags::Above) | (side.flags & CollisionFlags::Sides) | CollisionFlags::Below;
+            result.flags = (up.flags & CollisionFlags::Above) | (side.flags & CollisionFlags::Sides) |
+                           CollisionFlags::Below;
         }
     }
 

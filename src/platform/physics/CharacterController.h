@@ -7,8 +7,8 @@
 // move, so the character leaves it freely: a platform that turns solid while the character
 // passes up through it lets the character rise out, then carries it once it lands from above.
 
-#include "platform/physics/CollisionFlags.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CollisionFlags.h"
 
 namespace platform {
 

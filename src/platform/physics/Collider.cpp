@@ -7,7 +7,8 @@
 
 namespace platform {
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
 
 Collider::~Collider() {
     if (PhysicsWorld* w = world_.get()) w->remove(*this);

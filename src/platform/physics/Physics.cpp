@@ -5,17 +5,20 @@
 
 namespace platform {
 
-std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers) {
+std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, int layerMask,
+                                           QueryTriggers triggers) {
     PhysicsWorld* world = PhysicsWorld::find();
     return world ? world->raycast(ray, maxDistance, layerMask, triggers) : std::nullopt;
 }
 
-std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggers triggers) {
     PhysicsWorld* world = PhysicsWorld::find();
     return world ? world->raycastAll(ray, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
 
-std::vector<Collider*> Physics::overlapSphere(const Vec3& center, float radius, int layerMask, QueryTriggers triggers) {
+std::vector<Collider*> Physics::overlapSphere(const Vec3& center, float radius, int layerMask,
+                                              QueryTriggers triggers) {
     PhysicsWorld* world = PhysicsWorld::find();
     return world ? world->overlapSphere(center, radius, layerMask, triggers) : std::vector<Collider*>{};
 }

@@ -38,9 +38,9 @@ public:
                                                             QueryTriggers triggers = QueryTriggers::Collide);
     /// Every collider on a layer of `layerMask` that shares a point with the sphere, in the
     /// order the colliders were enabled.
-    [[nodiscard]] static std::vector<Collider*> overlapSphere(const Vec3& center, float radius,
-                                                              int layerMask = kAllLayers,
-                                                              QueryTriggers triggers = QueryTriggers::Collide);
+    [[nodiscard]] static std::vector<Collider*>
+    overlapSphere(const Vec3& center, float radius, int layerMask = kAllLayers,
+                  QueryTriggers triggers = QueryTriggers::Collide);
 
     /// The mask holding one layer.
     [[nodiscard]] static constexpr int layerBit(int layer) {

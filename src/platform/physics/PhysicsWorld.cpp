@@ -18,7 +18,8 @@ using detail::BulletBody;
 namespace {
 
 bool onLayer(int layerMask, int layer) {
-    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer)) & 1u);
+    return layer >= 0 && layer < 32 &&
+           ((static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer)) & 1u);
 }
 
 bool accepts(const BulletBody& b, int layerMask, QueryTriggers triggers) {
@@ -26,19 +27,39 @@ bool accepts(const BulletBody& b, int layerMask, QueryTriggers triggers) {
            (triggers == QueryTriggers::Collide || !b.isTrigger());
 }
 
+// Slab test of the segment origin + t * direction, 0 <= t <= length, against a box.
+bool segmentMeetsBox(const Vec3& origin, const Vec3& inverse, float length, const Vec3& lo, const Vec3& hi) {
+    float t0 = 0.0f;
+    float t1 = length;
+    for (int i = 0; i < 3; ++i) {
+        float a = (lo[i] - origin[i]) * inverse[i];
+        float b = (hi[i] - origin[i]) * inverse[i];
+        if (std::isnan(a) || std::isnan(b)) { // moving along the slab's plane: inside or never
+            if (origin[i] < lo[i] || origin[i] > hi[i]) return false;
+            continue;
+        }
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 std::uint64_t chainVersion(const Transform& t) {
     std::uint64_t version = 0;
-    for (const Transform* x = &t; x; x = x->parent()) version = std::max(version, x->version());
+    for (const Transform* x = &t; x; x = x->parent())
+        version = std::max(version, x->version());
     return version;
 }
 
 // Calls `call` on every live, enabled component of `target`, skipping ones that vanish
 // while earlier ones run.
-template <class F>
-void sendToComponents(GameObject& target, F&& call) {
+template <class F> void sendToComponents(GameObject& target, F&& call) {
     std::vector<Ref<Component>> components;
     components.reserve(target.components().size());
-    for (const auto& c : target.components()) components.emplace_back(c.get());
+    for (const auto& c : target.components())
+        components.emplace_back(c.get());
     for (const Ref<Component>& ref : components) {
         Component* c = ref.get();
         if (c && c->isActiveAndEnabled()) call(*c);
@@ -48,15 +69,31 @@ void sendToComponents(GameObject& target, F&& call) {
 } // namespace
 
 PhysicsWorld& PhysicsWorld::of(Engine& engine) {
-    if (auto* world = engine.module<PhysicsWorld>()) return *world;
-    return static_cast<PhysicsWorld&>(engine.addModule(std::make_unique<PhysicsWorld>()));
+    if (lastFound_ && lastFound_->engine_ == &engine) return *lastFound_;
+    auto* world = engine.module<PhysicsWorld>();
+    if (!world) world = &static_cast<PhysicsWorld&>(engine.addModule(std::make_unique<PhysicsWorld>()));
+    world->engine_ = &engine;
+    lastFound_ = world;
+    return *world;
 }
 
-PhysicsWorld* PhysicsWorld::find() { return Engine::exists() ? Engine::current().module<PhysicsWorld>() : nullptr; }
+PhysicsWorld* PhysicsWorld::find() {
+    if (!Engine::exists()) return nullptr;
+    Engine& engine = Engine::current();
+    if (lastFound_ && lastFound_->engine_ == &engine) return lastFound_;
+    auto* world = engine.module<PhysicsWorld>();
+    if (world) {
+        world->engine_ = &engine;
+        lastFound_ = world;
+    }
+    return world;
+}
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<detail::BulletWorld>()) {}
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    if (lastFound_ == this) lastFound_ = nullptr;
+}
 
 // --- joining and leaving -------------------------------------------------------------------
 
@@ -64,10 +101,12 @@ void PhysicsWorld::add(Collider& collider) {
     if (collider.body_) return;
     BulletBody& body = bullet_->create(collider.gameObject(), &collider, collider.worldShape());
     body.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    ownersStale_ = ownersStale_ || body.controller;
     collider.body_ = &body;
     collider.world_ = Ref<PhysicsWorld>(this);
     ++colliderCount_;
     topologyDirty_ = true;
+    ++epoch_;
 }
 
 void PhysicsWorld::remove(Collider& collider) {
@@ -77,9 +116,11 @@ void PhysicsWorld::remove(Collider& collider) {
     if (!body) return;
     // A rigid body that took its shape from this collider finds another at the next sync.
     if (body->rigidbody) body->rigidbody->body_ = nullptr;
+    ownersStale_ = ownersStale_ || body->controller;
     bullet_->destroy(*body);
     --colliderCount_;
     topologyDirty_ = true;
+    ++epoch_;
 }
 
 void PhysicsWorld::add(Rigidbody& rb) {
@@ -89,6 +130,7 @@ void PhysicsWorld::add(Rigidbody& rb) {
     rb.settingsChanged_ = true;
     rb.velocityChanged_ = true;
     topologyDirty_ = true;
+    ownersStale_ = true;
 }
 
 void PhysicsWorld::remove(Rigidbody& rb) {
@@ -103,6 +145,7 @@ void PhysicsWorld::remove(Rigidbody& rb) {
     rb.body_ = nullptr;
     rb.world_.reset();
     topologyDirty_ = true;
+    ownersStale_ = true;
 }
 
 void PhysicsWorld::add(ParticleSystem& system) {
@@ -128,7 +171,8 @@ void PhysicsWorld::rigidbodyChanged(Rigidbody& rb) {
 
 void PhysicsWorld::setGravity(const Vec3& gravity) {
     gravity_ = gravity;
-    for (Rigidbody* rb : rigidbodies_) rb->settingsChanged_ = true;
+    for (Rigidbody* rb : rigidbodies_)
+        rb->settingsChanged_ = true;
 }
 
 std::vector<ParticleSystem*> PhysicsWorld::particleSystems() const {
@@ -169,16 +213,21 @@ void PhysicsWorld::resolveTopology() {
             if (rb->body_ && !rb->body_->collider) bullet_->destroy(*rb->body_);
             rb->body_ = primary->body_;
         } else if (!rb->body_ || rb->body_->collider) {
-            rb->body_ = &bullet_->create(rb->gameObject(), nullptr, WorldShape::sphere(rb->transform().position(), 0));
+            rb->body_ = &bullet_->create(rb->gameObject(), nullptr,
+                                         WorldShape::sphere(rb->transform().position(), 0));
         }
         rb->body_->rigidbody = rb;
     }
     for (const auto& b : bullet_->bodies()) {
-        b->bodyOwner = findBodyOwner(*b->owner);
-        b->parentSeen = b->owner->parent();
+        if (ownersStale_ || b->ownerStale) {
+            b->bodyOwner = findBodyOwner(*b->owner);
+            b->parentSeen = b->owner->parent();
+            b->ownerStale = false;
+        }
         BulletBody::Kind kind = BulletBody::Kind::Static;
         if (b->controller) kind = BulletBody::Kind::Kinematic;
-        if (b->rigidbody) kind = b->rigidbody->isKinematic_ ? BulletBody::Kind::Kinematic : BulletBody::Kind::Dynamic;
+        if (b->rigidbody)
+            kind = b->rigidbody->isKinematic_ ? BulletBody::Kind::Kinematic : BulletBody::Kind::Dynamic;
         if (!b->inWorld || kind != b->kind) {
             bullet_->configure(*b, kind);
             b->fresh = true;
@@ -189,6 +238,7 @@ void PhysicsWorld::resolveTopology() {
             }
         }
     }
+    ownersStale_ = false;
 }
 
 void PhysicsWorld::place(BulletBody& b) {
@@ -220,14 +270,26 @@ void PhysicsWorld::place(BulletBody& b) {
 void PhysicsWorld::syncTransforms() {
     if (topologyDirty_) resolveTopology();
     if (!dirty_ && syncedChangeCount_ == Transform::changeCount()) return;
-    for (const auto& b : bullet_->bodies()) place(*b);
+    for (const auto& b : bullet_->bodies())
+        place(*b);
     dirty_ = false;
     syncedChangeCount_ = Transform::changeCount();
+    ++epoch_;
 }
 
+namespace {
+// 1 along the axes a body moves on, 0 along the frozen ones; `shift` 0 for position, 3 for rotation.
+Vec3 freedom(RigidbodyConstraints constraints, int shift) {
+    Vec3 f(1.0f);
+    for (int axis = 0; axis < 3; ++axis)
+        if (has(constraints, static_cast<RigidbodyConstraints>(1 << (axis + shift)))) f[axis] = 0.0f;
+    return f;
+}
+} // namespace
+
 void PhysicsWorld::applyDynamics(Rigidbody& rb) {
-    bullet_->setDynamics(*rb.body_, rb.mass_, rb.drag_, rb.angularDrag_, rb.freezeRotation_,
-                         rb.useGravity_ ? gravity_ : Vec3(0.0f));
+    bullet_->setDynamics(*rb.body_, rb.mass_, rb.drag_, rb.angularDrag_, freedom(rb.constraints_, 0),
+                         freedom(rb.constraints_, 3), rb.useGravity_ ? gravity_ : Vec3(0.0f));
 }
 
 void PhysicsWorld::pushBodies() {
@@ -240,8 +302,9 @@ void PhysicsWorld::pushBodies() {
         }
         btRigidBody& o = *b->object;
         if (rb->velocityChanged_) {
-            o.setLinearVelocity(detail::toBt(rb->velocity_));
-            o.setAngularVelocity(rb->freezeRotation_ ? btVector3(0, 0, 0) : detail::toBt(rb->angularVelocity_));
+            // Frozen axes keep still whatever velocity is asked for.
+            o.setLinearVelocity(detail::toBt(rb->velocity_ * freedom(rb->constraints_, 0)));
+            o.setAngularVelocity(detail::toBt(rb->angularVelocity_ * freedom(rb->constraints_, 3)));
             o.activate(true);
             rb->velocityChanged_ = false;
         }
@@ -268,7 +331,7 @@ void PhysicsWorld::pullBodies() {
         const Quat rotation = glm::normalize(bodyRotation * glm::inverse(b->rotationOffset));
         Transform& t = b->owner->transform();
         t.setPosition(center - rotation * b->offset);
-        if (!rb->freezeRotation_) t.setRotation(rotation);
+        if (!rb->freezeRotation()) t.setRotation(rotation);
         b->shape.center = center;
         b->shape.rotation = bodyRotation;
         b->stamp = Transform::changeCount();
@@ -294,6 +357,7 @@ void PhysicsWorld::fixedStep() {
         pushBodies();
         bullet_->step(kFixedDeltaTime);
         pullBodies();
+        ++epoch_;
     }
     reportTriggers();
     stepParticles();
@@ -314,14 +378,16 @@ void PhysicsWorld::reportTriggers() {
         found.push_back({{a->id, b->id}, Ref<Collider>(a->collider), Ref<Collider>(b->collider)});
     }
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
-    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key == y.key; }),
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Found& x, const Found& y) { return x.key == y.key; }),
                 found.end());
     std::vector<Found> entered;
     std::vector<TriggerPair> now;
     now.reserve(found.size());
     for (Found& f : found) {
         now.push_back(f.key);
-        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), f.key)) entered.push_back(std::move(f));
+        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), f.key))
+            entered.push_back(std::move(f));
     }
     overlapping_ = std::move(now);
     for (const Found& e : entered) {
@@ -363,6 +429,29 @@ void PhysicsWorld::stepParticles() {
 
 // --- queries ---------------------------------------------------------------------------------------
 
+bool PhysicsWorld::useFanCache(const Vec3& origin, float reach) {
+    constexpr std::size_t kMostCandidates = 64; // beyond this the tree walk is cheaper
+    const bool sameKey = fan_.armed && fan_.epoch == epoch_ && fan_.origin == origin && fan_.reach == reach;
+    if (!sameKey) {
+        fan_.origin = origin;
+        fan_.reach = reach;
+        fan_.epoch = epoch_;
+        fan_.armed = true;
+        fan_.built = false;
+        return false;
+    }
+    if (!fan_.built) {
+        fan_.candidates.clear();
+        bullet_->forEachInBox(origin - Vec3(reach), origin + Vec3(reach), [this](BulletBody& b) {
+            const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
+            fan_.candidates.push_back(
+                {detail::toVec3(proxy->m_aabbMin), detail::toVec3(proxy->m_aabbMax), &b});
+        });
+        fan_.built = true;
+    }
+    return fan_.candidates.size() <= kMostCandidates;
+}
+
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, int layerMask,
                                                 QueryTriggers triggers) {
     syncTransforms();
@@ -370,13 +459,20 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
     const float reach = std::isfinite(maxDistance) ? maxDistance : bullet_->reach(ray.origin);
     std::optional<RaycastHit> best;
     float bestDistance = reach;
-    bullet_->forEachAlongSegment(ray.origin, ray.point(reach), [&](BulletBody& b) {
+    auto test = [&](BulletBody& b) {
         if (!accepts(b, layerMask, triggers)) return;
         auto hit = b.shape.raycast(ray, bestDistance);
         if (!hit || (best && hit->distance >= best->distance)) return;
         best = RaycastHit{ray.point(hit->distance), hit->normal, hit->distance, b.collider, b.owner};
         bestDistance = hit->distance;
-    });
+    };
+    if (useFanCache(ray.origin, reach)) {
+        const Vec3 inverse = 1.0f / ray.direction; // infinities along axes the ray does not move on
+        for (const FanCache::Candidate& c : fan_.candidates)
+            if (segmentMeetsBox(ray.origin, inverse, bestDistance, c.lo, c.hi)) test(*c.body);
+    } else {
+        bullet_->forEachAlongSegment(ray.origin, ray.point(reach), test);
+    }
     return best;
 }
 
@@ -389,9 +485,11 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
     bullet_->forEachAlongSegment(ray.origin, ray.point(reach), [&](BulletBody& b) {
         if (!accepts(b, layerMask, triggers)) return;
         if (auto hit = b.shape.raycast(ray, reach))
-            hits.push_back(RaycastHit{ray.point(hit->distance), hit->normal, hit->distance, b.collider, b.owner});
+            hits.push_back(
+                RaycastHit{ray.point(hit->distance), hit->normal, hit->distance, b.collider, b.owner});
     });
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return hits;
 }
 
@@ -402,14 +500,16 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float rad
     const float r = std::fabs(radius);
     if (colliderCount_ > 0) {
         bullet_->forEachInBox(center - Vec3(r), center + Vec3(r), [&](BulletBody& b) {
-            if (accepts(b, layerMask, triggers) && b.shape.overlapsSphere(center, r)) found.emplace_back(b.id, b.collider);
+            if (accepts(b, layerMask, triggers) && b.shape.overlapsSphere(center, r))
+                found.emplace_back(b.id, b.collider);
         });
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<Collider*> out;
     out.reserve(found.size());
-    for (const auto& f : found) out.push_back(f.second);
+    for (const auto& f : found)
+        out.push_back(f.second);
     return out;
 }
 

@@ -92,6 +92,23 @@ private:
         auto operator<=>(const TriggerPair&) const = default;
     };
 
+    // Rays cast one after another from one origin with one length (a view cone) test the
+    // bodies near that origin, found once, instead of walking the tree per ray.
+    struct FanCache {
+        Vec3 origin{0.0f};
+        float reach = 0.0f;
+        std::uint64_t epoch = 0;
+        bool armed = false; // the previous ray had this key
+        bool built = false;
+        struct Candidate {
+            Vec3 lo;
+            Vec3 hi;
+            detail::BulletBody* body;
+        };
+        std::vector<Candidate> candidates; // with their bounds, tested before the body is touched
+    };
+    [[nodiscard]] bool useFanCache(const Vec3& origin, float reach);
+
     void resolveTopology();
     void place(detail::BulletBody& body);
     void applyDynamics(Rigidbody& rb);
@@ -101,6 +118,10 @@ private:
     void stepParticles();
     [[nodiscard]] GameObject* findBodyOwner(GameObject& object) const;
 
+    // The world that find() returned last, so that queries skip the module search.
+    static inline PhysicsWorld* lastFound_ = nullptr;
+
+    Engine* engine_ = nullptr;
     std::unique_ptr<detail::BulletWorld> bullet_;
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<Ref<ParticleSystem>> particleSystems_;
@@ -109,7 +130,10 @@ private:
     double accumulator_ = 0.0;
     std::size_t colliderCount_ = 0;
     std::uint64_t syncedChangeCount_ = 0;
+    std::uint64_t epoch_ = 1; // changes whenever a body is placed, added or removed
+    FanCache fan_;
     bool topologyDirty_ = false;
+    bool ownersStale_ = false; // a rigid body or controller came or went: every owner may change
     bool dirty_ = true;
 };
 

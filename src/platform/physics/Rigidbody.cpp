@@ -9,7 +9,7 @@ namespace platform {
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other), mass_(other.mass_), drag_(other.drag_), angularDrag_(other.angularDrag_),
-      isKinematic_(other.isKinematic_), useGravity_(other.useGravity_), freezeRotation_(other.freezeRotation_),
+      isKinematic_(other.isKinematic_), useGravity_(other.useGravity_), constraints_(other.constraints_),
       velocity_(other.velocity_), angularVelocity_(other.angularVelocity_), velocityChanged_(true) {}
 
 Rigidbody::~Rigidbody() {
@@ -42,10 +42,19 @@ void Rigidbody::setAngularDrag(float angularDrag) {
     changed();
 }
 
-void Rigidbody::setFreezeRotation(bool freeze) {
-    freezeRotation_ = freeze;
-    if (freeze) angularVelocity_ = Vec3(0.0f);
+void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
+    constraints_ = constraints;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (has(constraints, static_cast<RigidbodyConstraints>(1 << axis))) velocity_[axis] = 0.0f;
+        if (has(constraints, static_cast<RigidbodyConstraints>(8 << axis))) angularVelocity_[axis] = 0.0f;
+    }
     changed();
+}
+
+void Rigidbody::setFreezeRotation(bool freeze) {
+    const auto bits = static_cast<std::uint8_t>(constraints_);
+    const auto rotation = static_cast<std::uint8_t>(RigidbodyConstraints::FreezeRotation);
+    setConstraints(static_cast<RigidbodyConstraints>(freeze ? bits | rotation : bits & ~rotation));
 }
 
 void Rigidbody::setVelocity(const Vec3& velocity) {

@@ -9,6 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
+#include <cstdint>
+
 namespace platform {
 
 class PhysicsWorld;
@@ -19,6 +21,28 @@ struct BulletBody;
 /// How addForce acts: Force and Acceleration over the next fixed step (Acceleration ignores
 /// the mass); Impulse and VelocityChange at once (VelocityChange ignores the mass).
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+/// Axes along or about which a body never moves (bit flags).
+enum class RigidbodyConstraints : std::uint8_t {
+    None = 0,
+    FreezePositionX = 1,
+    FreezePositionY = 2,
+    FreezePositionZ = 4,
+    FreezeRotationX = 8,
+    FreezeRotationY = 16,
+    FreezeRotationZ = 32,
+    FreezePosition = 7,
+    FreezeRotation = 56,
+    FreezeAll = 63,
+};
+[[nodiscard]] constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+/// True when `set` holds every bit of `bits`.
+[[nodiscard]] constexpr bool has(RigidbodyConstraints set, RigidbodyConstraints bits) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(bits)) ==
+           static_cast<std::uint8_t>(bits);
+}
 
 class Rigidbody : public Component {
 public:
@@ -41,8 +65,13 @@ public:
     void setDrag(float drag);
     [[nodiscard]] float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float angularDrag);
-    /// A body with frozen rotation never turns under contacts or torques.
-    [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
+    /// World axes the body does not move along or turn about; velocities along them read zero.
+    [[nodiscard]] RigidbodyConstraints constraints() const { return constraints_; }
+    void setConstraints(RigidbodyConstraints constraints);
+    /// All three rotation axes frozen: the body never turns under contacts or torques.
+    [[nodiscard]] bool freezeRotation() const {
+        return has(constraints_, RigidbodyConstraints::FreezeRotation);
+    }
     void setFreezeRotation(bool freeze);
 
     // --- motion -------------------------------------------------------------------------
@@ -67,7 +96,7 @@ private:
     float angularDrag_ = 0.05f;
     bool isKinematic_ = false;
     bool useGravity_ = true;
-    bool freezeRotation_ = false;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     Vec3 velocity_{0.0f};
     Vec3 angularVelocity_{0.0f};
     Vec3 pendingForce_{0.0f}; // newtons, for the next fixed step

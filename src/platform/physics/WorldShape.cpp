@@ -32,7 +32,9 @@ float distance2(const Vec3& a, const Vec3& b) {
     return glm::dot(d, d);
 }
 
-bool near(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b))); }
+bool near(float a, float b) {
+    return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
+}
 
 } // namespace
 
@@ -97,7 +99,8 @@ bool WorldShape::overlapsSphere(const Vec3& sphereCenter, float sphereRadius) co
         return distance2(sphereCenter, center) <= (radius + reach) * (radius + reach);
     case Kind::Capsule: {
         auto [a, b] = segment();
-        return distance2(sphereCenter, closestOnSegment(sphereCenter, a, b)) <= (radius + reach) * (radius + reach);
+        return distance2(sphereCenter, closestOnSegment(sphereCenter, a, b)) <=
+               (radius + reach) * (radius + reach);
     }
     }
     return false;
@@ -112,7 +115,8 @@ std::optional<ShapeHit> WorldShape::raycast(const Ray& ray, float maxDistance) c
         const Quat inv = glm::inverse(rotation);
         const Vec3 lo = inv * (o - center);
         const Vec3 ld = inv * d;
-        if (std::fabs(lo.x) < halfExtents.x && std::fabs(lo.y) < halfExtents.y && std::fabs(lo.z) < halfExtents.z)
+        if (std::fabs(lo.x) < halfExtents.x && std::fabs(lo.y) < halfExtents.y &&
+            std::fabs(lo.z) < halfExtents.z)
             return std::nullopt; // starts inside
         float tMin = 0.0f;
         float tMax = maxDistance;
@@ -188,9 +192,9 @@ std::optional<ShapeHit> WorldShape::raycast(const Ray& ray, float maxDistance) c
 }
 
 bool WorldShape::sameSize(const WorldShape& other) const {
-    return kind == other.kind && near(halfExtents.x, other.halfExtents.x) && near(halfExtents.y, other.halfExtents.y) &&
-           near(halfExtents.z, other.halfExtents.z) && near(radius, other.radius) &&
-           near(halfSegment, other.halfSegment);
+    return kind == other.kind && near(halfExtents.x, other.halfExtents.x) &&
+           near(halfExtents.y, other.halfExtents.y) && near(halfExtents.z, other.halfExtents.z) &&
+           near(radius, other.radius) && near(halfSegment, other.halfSegment);
 }
 
 } // namespace platform

@@ -34,7 +34,8 @@ struct WorldShape {
 
     [[nodiscard]] static WorldShape box(const Vec3& center, const Quat& rotation, const Vec3& halfExtents);
     [[nodiscard]] static WorldShape sphere(const Vec3& center, float radius);
-    [[nodiscard]] static WorldShape capsule(const Vec3& center, const Quat& rotation, float radius, float halfSegment);
+    [[nodiscard]] static WorldShape capsule(const Vec3& center, const Quat& rotation, float radius,
+                                            float halfSegment);
 
     /// The first point where the ray enters the volume within maxDistance. A ray that starts
     /// inside the volume does not hit it.

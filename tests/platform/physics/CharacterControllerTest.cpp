@@ -39,7 +39,7 @@ TEST_F(CharacterControllerTest, StandsOnTheGroundKeepingItsSkin) {
 
 struct PlatformCase {
     const char* label;
-    bool passable;  // the platform is a trigger while the pet is lower than its height + `solidAbove`
+    bool passable; // the platform is a trigger while the pet is lower than its height + `solidAbove`
     float solidAbove;
     float landedY;
     float minPeak;
@@ -87,7 +87,8 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallAndIgnoresTriggers) {
     make("Wall", {2, 2, 0}).addComponent<BoxCollider>(Vec3(1, 4, 10)); // face at x 1.5
     make("Fog", {0, 1, 2}).addComponent<BoxCollider>(Vec3(10, 10, 1)).setTrigger(true);
     CollisionFlags flags = CollisionFlags::None;
-    for (int i = 0; i < 10; ++i) flags = mover->move({0.5f, 0, 0.5f});
+    for (int i = 0; i < 10; ++i)
+        flags = mover->move({0.5f, 0, 0.5f});
     EXPECT_TRUE(has(flags, CollisionFlags::Sides));
     EXPECT_NEAR(x(), 1.5f - 0.5f - mover->skinWidth, 0.01f);
     EXPECT_NEAR(mover->transform().position().z, 5.0f, 0.01f);
@@ -113,7 +114,8 @@ TEST_F(CharacterControllerTest, ClimbsLedgesUpToTheStepOffset) {
         mover->stepOffset = c.stepOffset;
         mover->transform().setPosition({0, 1.1f, 0});
         mover->move({0, -0.5f, 0});
-        for (int i = 0; i < 30; ++i) mover->move({0.1f, -kDt, 0});
+        for (int i = 0; i < 30; ++i)
+            mover->move({0.1f, -kDt, 0});
         if (c.climbs) {
             EXPECT_GT(x(), 2.5f);
             EXPECT_NEAR(y(), c.ledge + 1.0f + mover->skinWidth, 0.02f);

@@ -39,16 +39,22 @@ TEST_F(ParticleSystemTest, AParticleHittingAColliderReportsOnceToBothSides) {
     const std::vector<std::string> both{"Bubble*Jet", "Jet*Bubble"};
     const HitCase cases[] = {
         {"dies on the hit", [](ParticleSystem&, GameObject&) {}, both, 0},
-        {"bounces back", [](ParticleSystem& ps, GameObject&) {
+        {"bounces back",
+         [](ParticleSystem& ps, GameObject&) {
              ps.collisionResponse = ParticleSystem::CollisionResponse::Bounce;
-         }, both, 1},
-        {"layer not collided with", [](ParticleSystem& ps, GameObject& target) {
+         },
+         both, 1},
+        {"layer not collided with",
+         [](ParticleSystem& ps, GameObject& target) {
              target.layer = 6;
              ps.collidesWith = ~Physics::layerBit(6);
-         }, {}, 1},
-        {"triggers are not hit", [](ParticleSystem&, GameObject& target) {
-             target.getComponent<BoxCollider>()->setTrigger(true);
-         }, {}, 1},
+         },
+         {},
+         1},
+        {"triggers are not hit",
+         [](ParticleSystem&, GameObject& target) { target.getComponent<BoxCollider>()->setTrigger(true); },
+         {},
+         1},
         {"collision off", [](ParticleSystem& ps, GameObject&) { ps.collisionEnabled = false; }, {}, 1},
     };
     for (const HitCase& c : cases) {
@@ -134,7 +140,8 @@ TEST_F(ParticleSystemTest, ParticlesStartInTheConeAroundForwardAndRepeatWithTheS
     Random::seed(3);
     ParticleSystem& b = spray("B");
     b.emit(300);
-    for (std::size_t i = 0; i < 300; ++i) EXPECT_EQ(a.particles()[i].velocity, b.particles()[i].velocity);
+    for (std::size_t i = 0; i < 300; ++i)
+        EXPECT_EQ(a.particles()[i].velocity, b.particles()[i].velocity);
 }
 
 TEST_F(ParticleSystemTest, GravityPullsAndDeactivationClears) {

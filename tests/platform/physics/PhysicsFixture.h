@@ -49,7 +49,8 @@ protected:
     }
 
     void steps(int frames) {
-        for (int i = 0; i < frames; ++i) engine.step(1.0f / 60.0f);
+        for (int i = 0; i < frames; ++i)
+            engine.step(1.0f / 60.0f);
     }
 };
 

@@ -45,8 +45,13 @@ TEST_F(QueryTest, RaycastReportsTheNearestHitOnTheMaskedLayers) {
     const LaneCase cases[] = {
         {"triggers are hit", {0, 0, 0}, inf, all, QueryTriggers::Collide, "Near", 2.5f},
         {"triggers skipped on request", {0, 0, 0}, inf, all, QueryTriggers::Ignore, "Wall", 5.5f},
-        {"layer mask skips layer 0", {0, 0, 0}, inf, Physics::layerBit(3) | Physics::layerBit(5), QueryTriggers::Collide,
-         "Ball", 9.0f},
+        {"layer mask skips layer 0",
+         {0, 0, 0},
+         inf,
+         Physics::layerBit(3) | Physics::layerBit(5),
+         QueryTriggers::Collide,
+         "Ball",
+         9.0f},
         {"only layer 5", {0, 0, 0}, inf, Physics::layerBit(5), QueryTriggers::Collide, "Far", 14.5f},
         {"too short", {0, 0, 0}, 2.0f, all, QueryTriggers::Collide, nullptr, 0},
         {"exactly long enough", {0, 0, 0}, 5.5f, all, QueryTriggers::Ignore, "Wall", 5.5f},
@@ -153,7 +158,8 @@ TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersInEnableOrder) {
 
     auto names = [](const std::vector<Collider*>& found) {
         std::vector<std::string> out;
-        for (Collider* c : found) out.push_back(c->gameObject().name);
+        for (Collider* c : found)
+            out.push_back(c->gameObject().name);
         return out;
     };
     EXPECT_EQ(names(Physics::overlapSphere({0, 0, 0}, 1.0f)),
@@ -175,6 +181,36 @@ TEST_F(QueryTest, DisabledCollidersAndInactiveObjectsAreNotFound) {
     EXPECT_TRUE(Physics::overlapSphere({0, 0, 5}, 1.0f).empty());
     o.setActive(true);
     EXPECT_EQ(Physics::overlapSphere({0, 0, 5}, 1.0f).size(), 1u);
+}
+
+// A view cone casts many rays from one origin in a row; whatever changes between two of
+// them must show in the next.
+TEST_F(QueryTest, RepeatedRaysFromOneOriginSeeEveryChange) {
+    GameObject& o = make("Box", {0, 0, 5});
+    auto& box = o.addComponent<BoxCollider>();
+    make("Side", {5, 0, 0}).addComponent<SphereCollider>(1.0f);
+    const Vec3 origin(0, 0, 0);
+    auto distance = [&](const Vec3& dir) {
+        auto hit = Physics::raycast(Ray(origin, dir), 10.0f, Physics::layerBit(0));
+        return hit ? hit->distance : -1.0f;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(distance({0, 0, 1}), 4.5f, 1e-4f);
+        EXPECT_NEAR(distance({1, 0, 0}), 4.0f, 1e-4f);
+    }
+    o.transform().setPosition({0, 0, 7});
+    EXPECT_NEAR(distance({0, 0, 1}), 6.5f, 1e-4f);
+    box.setEnabled(false);
+    EXPECT_FLOAT_EQ(distance({0, 0, 1}), -1.0f);
+    box.setEnabled(true);
+    EXPECT_NEAR(distance({0, 0, 1}), 6.5f, 1e-4f);
+    o.layer = 2;
+    EXPECT_FLOAT_EQ(distance({0, 0, 1}), -1.0f);
+    o.layer = 0;
+    box.setSize(Vec3(3.0f));
+    EXPECT_NEAR(distance({0, 0, 1}), 5.5f, 1e-4f);
+    make("Closer", {0, 0, 2}).addComponent<SphereCollider>(0.5f);
+    EXPECT_NEAR(distance({0, 0, 1}), 1.5f, 1e-4f);
 }
 
 TEST_F(QueryTest, LayerIsReadAtQueryTime) {

@@ -87,6 +87,20 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformUntilReleased) {
     EXPECT_FLOAT_EQ(rb.transform().position().x, 1.0f);
 }
 
+TEST_F(RigidbodyTest, MovingKinematicBodyPushesDynamicOnes) {
+    GameObject& paddle = make("Paddle", {-2, 5, 0});
+    paddle.addComponent<BoxCollider>(Vec3(1.0f, 2.0f, 2.0f));
+    paddle.addComponent<Rigidbody>().setKinematic(true);
+    Rigidbody& rb = ball({0, 5, 0});
+    rb.setUseGravity(false);
+    for (int i = 0; i < 30; ++i) {
+        paddle.transform().translate({0.1f, 0, 0});
+        steps(1);
+    }
+    EXPECT_GT(rb.transform().position().x, paddle.transform().position().x + 0.5f);
+    EXPECT_GT(rb.velocity().x, 1.0f);
+}
+
 TEST_F(RigidbodyTest, SettingTheTransformTeleportsADynamicBody) {
     Rigidbody& rb = ball({0, 5, 0});
     rb.setUseGravity(false);
@@ -115,6 +129,24 @@ TEST_F(RigidbodyTest, DragDecaysSpeedAndFrozenRotationHolds) {
     EXPECT_NEAR(slowed.velocity().x, 10.0f * std::exp(-1.0f), 0.05f);
     EXPECT_NEAR(angleBetween(spinning.transform().rotation(), Quat(1, 0, 0, 0)), 180.0f, 1.0f);
     EXPECT_NEAR(angleBetween(frozen.transform().rotation(), Quat(1, 0, 0, 0)), 0.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, FrozenAxesHoldAgainstGravityAndAskedVelocity) {
+    floor();
+    GameObject& o = make("Bot", {0, 1, 0});
+    o.addComponent<BoxCollider>().setTrigger(true); // passes through the floor unless held
+    auto& rb = o.addComponent<Rigidbody>();
+    rb.setConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    rb.setVelocity({2, 5, 0});
+    rb.setAngularVelocity({1, 1, 1});
+    steps(60);
+    EXPECT_FLOAT_EQ(o.transform().position().y, 1.0f);
+    EXPECT_NEAR(o.transform().position().x, 2.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(rb.velocity().y, 0.0f);
+    EXPECT_NEAR(angleBetween(o.transform().rotation(), Quat(1, 0, 0, 0)), 0.0f, 1e-3f);
+    rb.setConstraints(RigidbodyConstraints::None);
+    steps(30);
+    EXPECT_LT(o.transform().position().y, 0.0f);
 }
 
 TEST_F(RigidbodyTest, ScalingABodyGrowsItsCollider) {

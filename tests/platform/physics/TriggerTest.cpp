@@ -32,40 +32,54 @@ struct RuleCase {
 TEST_F(TriggerTest, EnterFiresOnceWhenATriggerMeetsABody) {
     const std::vector<std::string> both{"A<B", "B<A"};
     const RuleCase cases[] = {
-        {"two colliders without a body", [](GameObject& a, GameObject& b) {
+        {"two colliders without a body",
+         [](GameObject& a, GameObject& b) {
              a.addComponent<BoxCollider>().setTrigger(true);
              b.addComponent<BoxCollider>();
-         }, {}},
-        {"two static triggers", [](GameObject& a, GameObject& b) {
+         },
+         {}},
+        {"two static triggers",
+         [](GameObject& a, GameObject& b) {
              a.addComponent<BoxCollider>().setTrigger(true);
              b.addComponent<BoxCollider>().setTrigger(true);
-         }, {}},
-        {"kinematic body into a static trigger", [](GameObject& a, GameObject& b) {
+         },
+         {}},
+        {"kinematic body into a static trigger",
+         [](GameObject& a, GameObject& b) {
              a.addComponent<BoxCollider>();
              kinematicBody(a);
              b.addComponent<BoxCollider>().setTrigger(true);
-         }, both},
-        {"kinematic trigger into a solid without body", [](GameObject& a, GameObject& b) {
+         },
+         both},
+        {"kinematic trigger into a solid without body",
+         [](GameObject& a, GameObject& b) {
              kinematicBody(a);
              a.addComponent<BoxCollider>().setTrigger(true);
              b.addComponent<BoxCollider>();
-         }, both},
-        {"two triggers, one with a body", [](GameObject& a, GameObject& b) {
+         },
+         both},
+        {"two triggers, one with a body",
+         [](GameObject& a, GameObject& b) {
              a.addComponent<SphereCollider>().setTrigger(true);
              kinematicBody(a);
              b.addComponent<BoxCollider>().setTrigger(true);
-         }, both},
-        {"character controller into a trigger", [](GameObject& a, GameObject& b) {
+         },
+         both},
+        {"character controller into a trigger",
+         [](GameObject& a, GameObject& b) {
              a.addComponent<CharacterController>(0.5f, 1.0f);
              b.addComponent<BoxCollider>().setTrigger(true);
-         }, both},
-        {"dynamic body moving by velocity", [](GameObject& a, GameObject& b) {
+         },
+         both},
+        {"dynamic body moving by velocity",
+         [](GameObject& a, GameObject& b) {
              a.addComponent<BoxCollider>();
              auto& rb = a.addComponent<Rigidbody>();
              rb.setUseGravity(false);
              rb.setVelocity({15, 0, 0});
              b.addComponent<BoxCollider>().setTrigger(true);
-         }, both},
+         },
+         both},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.label);
