@@ -18,15 +18,12 @@ public:
     /// Pieces of a burst pet.
     static constexpr int kBodyPieces = 12;
 
-    /// The mask holding one layer.
-    [[nodiscard]] static constexpr int mask(int layer) { return platform::Physics::layerBit(layer); }
-
     /// What the pet's touch ray tests.
-    static constexpr int kPetTouchMask = mask(kPetTouch);
+    static constexpr int kPetTouchMask = platform::Physics::layerBit(kPetTouch);
     /// What the feeding drag ray tests: the head and the surface behind it.
-    static constexpr int kFoodDragMask = mask(kPetHead) | mask(kFoodDrag);
+    static constexpr int kFoodDragMask = platform::Physics::layerBit(kPetHead) | platform::Physics::layerBit(kFoodDrag);
     /// What the washing ray tests: the pet's parts and the bubbles on them.
-    static constexpr int kWashMask = mask(kPetTouch) | mask(kSoap);
+    static constexpr int kWashMask = platform::Physics::layerBit(kPetTouch) | platform::Physics::layerBit(kSoap);
 
     /// The tag of the head volume.
     static constexpr const char* kHeadTag = "CharacterHead";

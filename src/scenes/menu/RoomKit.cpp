@@ -1,0 +1,80 @@
+#include "scenes/menu/RoomKit.h"
+
+#include "platform/core/Scene.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+
+using platform::Color;
+using platform::MeshBuilder;
+using platform::Vec3;
+
+MeshKit& RoomKit::kit(Finish finish) {
+    switch (finish) {
+    case Finish::Glow: hasGlow_ = true; return glow_;
+    case Finish::Glass: hasGlass_ = true; return glass_;
+    case Finish::Solid: break;
+    }
+    hasSolid_ = true;
+    return solid_;
+}
+
+RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, const Vec3& euler, Finish finish) {
+    kit(finish).add(MeshBuilder::cube(1.0f), MeshKit::place(centre, euler, size), color);
+    return *this;
+}
+
+RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler, Finish finish) {
+    kit(finish).add(MeshBuilder::sphere(0.5f, 24, 14), MeshKit::place(centre, euler, radii * 2.0f), color);
+    return *this;
+}
+
+RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const Color& color, const Vec3& euler,
+                           Finish finish) {
+    kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, 24), MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)),
+                    color);
+    return *this;
+}
+
+RoomKit& RoomKit::capsule(const Vec3& centre, float radius, float height, const Color& color, const Vec3& euler) {
+    kit(Finish::Solid)
+        .add(MeshBuilder::capsule(0.5f, 2.0f, 16, 6), MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)),
+             color);
+    return *this;
+}
+
+RoomKit& RoomKit::torus(const Vec3& centre, float major, float minor, const Color& color, const Vec3& euler,
+                        const Vec3& scale) {
+    kit(Finish::Solid).add(MeshKit::torus(major, minor, 32, 10), MeshKit::place(centre, euler, scale), color);
+    return *this;
+}
+
+RoomKit& RoomKit::cone(const Vec3& base, float radius, float height, const Color& color, const Vec3& euler,
+                       Finish finish) {
+    kit(finish).add(MeshKit::cone(radius, height, 24), MeshKit::place(base, euler), color);
+    return *this;
+}
+
+RoomKit& RoomKit::dumbbell(const Vec3& centre, float length, const Color& plates) {
+    const Color steel(0.75f, 0.77f, 0.8f, 1.0f);
+    const float half = length * 0.5f;
+    cylinder(centre, 0.06f, length, steel, Vec3(0.0f, 0.0f, 90.0f));
+    for (float side : {-1.0f, 1.0f}) {
+        cylinder(centre + Vec3(side * half * 0.7f, 0.0f, 0.0f), 0.2f, 0.14f, plates, Vec3(0.0f, 0.0f, 90.0f));
+        cylinder(centre + Vec3(side * half * 0.92f, 0.0f, 0.0f), 0.15f, 0.1f, plates, Vec3(0.0f, 0.0f, 90.0f));
+    }
+    return *this;
+}
+
+void RoomKit::finish(platform::Scene& scene, platform::GameObject& parent, const std::string& prefix) const {
+    const auto place = [&](const char* name, const MeshKit& kit, Color tint, bool unlit) {
+        platform::GameObject& o = scene.createObject(name, &parent);
+        o.addComponent<platform::MeshFilter>().mesh = kit.share(prefix + name);
+        auto material = std::make_shared<platform::Material>(prefix + name, tint);
+        material->unlit = unlit;
+        o.addComponent<platform::MeshRenderer>().setMaterial(std::move(material));
+    };
+    if (hasSolid_) place("Furniture", solid_, Color(1.0f), false);
+    if (hasGlow_) place("Glow", glow_, Color(1.0f), true);
+    if (hasGlass_) place("Glass", glass_, Color(1.0f, 1.0f, 1.0f, 0.45f), false);
+}
