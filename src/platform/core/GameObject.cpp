@@ -193,8 +193,10 @@ std::unique_ptr<GameObject> GameObject::cloneTree() const {
     return copy;
 }
 
-GameObject& instantiate(const GameObject& original, GameObject* parent) {
-    std::unique_ptr<GameObject> copy = original.cloneTree();
+namespace {
+
+// Puts a fresh copy under its parent, or at the end of the active scene's roots; it wakes there.
+GameObject& place(std::unique_ptr<GameObject> copy, GameObject* parent) {
     GameObject& ref = *copy;
     if (parent) {
         parent->addChildOwned(std::move(copy), parent->childCount());
@@ -206,23 +208,19 @@ GameObject& instantiate(const GameObject& original, GameObject* parent) {
     return ref;
 }
 
+} // namespace
+
+GameObject& instantiate(const GameObject& original, GameObject* parent) { return place(original.cloneTree(), parent); }
+
 GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation, GameObject* parent) {
-    // Placed before it wakes, so Awake already sees the final pose.
+    // Posed before it wakes, so Awake already sees the final pose.
     std::unique_ptr<GameObject> copy = original.cloneTree();
-    GameObject& ref = *copy;
     Transform* parentTransform = parent ? &parent->transform() : nullptr;
     Mat4 parentInverse = parentTransform ? parentTransform->worldToLocal() : Mat4(1.0f);
     copy->transform().setLocalPosition(Vec3(parentInverse * Vec4(position, 1.0f)));
     Quat parentRotation = parentTransform ? parentTransform->rotation() : Quat(1, 0, 0, 0);
     copy->transform().setLocalRotation(glm::inverse(parentRotation) * rotation);
-    if (parent) {
-        parent->addChildOwned(std::move(copy), parent->childCount());
-    } else {
-        Scene* scene = SceneManager::activeScene();
-        if (!scene) scene = &SceneManager::persistentScene();
-        scene->adoptRoot(std::move(copy), scene->roots().size());
-    }
-    return ref;
+    return place(std::move(copy), parent);
 }
 
 void destroy(GameObject& object) {
