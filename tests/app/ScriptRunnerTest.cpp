@@ -1,0 +1,110 @@
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "support/HomeScene.h"
+
+#include "core/GameControllerScript.h"
+#include "home/RoomsScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+TEST(ScriptParseTest, BadLinesNameTheirLine) {
+    testsupport::GameWorld world;
+    SceneCatalog::registerAll();
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {{"0 dump\nten dump\n", "s.txt:2: a line starts with its frame number"},
+                 {"# a comment\n\n3 fly\n", "s.txt:3: unknown verb 'fly'"},
+                 {"1 press 10\n", "s.txt:1: 'press' takes 2 arguments"},
+                 {"1 tap a b\n", "s.txt:1: 'tap' needs two numbers X Y"},
+                 {"1 load Nowhere\n", "s.txt:1: no scene named 'Nowhere'"},
+                 {"-4 dump\n", "s.txt:1: a line starts with its frame number"},
+                 {"7\n", "s.txt:1: a verb must follow the frame number"}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptRunner::parse(c.text, "s.txt", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+    std::string error;
+    std::optional<ScriptRunner> ok = ScriptRunner::parse("# fine\r\n10 quit\r\n2 inspect A B\n", "s.txt", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->lastFrame(), 10);
+}
+
+TEST(OptionsTest, ParsesEveryOptionAndRefusesNonsense) {
+    std::string error;
+    std::optional<Options> o = Options::parse(
+        {"--headless", "--data-dir", "/tmp/x", "--frames", "300", "--seed", "9", "--script", "s.txt"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(*o->dataDir, "/tmp/x");
+    EXPECT_EQ(*o->frames, 300);
+    EXPECT_EQ(*o->seed, 9u);
+    EXPECT_EQ(*o->script, "s.txt");
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"}, {"--frames", "-3"},
+                                         {"--frames", "12x"}, {"--seed", "many"}, {"--fast"}}) {
+        EXPECT_FALSE(Options::parse(bad, error)) << bad[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    testsupport::GameWorld world;
+    testsupport::HomeScene home{world};
+    void TearDown() override {
+        UserData::Instance.reset();
+        GameControllerScript::Instance.reset();
+    }
+
+    // Runs a script against the live game, frame by frame, and returns what it printed.
+    std::string run(const std::string& text, std::string* failure = nullptr) {
+        std::string error;
+        std::optional<ScriptRunner> script = ScriptRunner::parse(text, "s.txt", error);
+        EXPECT_TRUE(script) << error;
+        std::ostringstream out;
+        for (long frame = 0; script && !script->finished(); ++frame) {
+            if (!script->runDue(frame, out, error)) {
+                if (failure) *failure = error;
+                break;
+            }
+            world.engine().step();
+        }
+        return out.str();
+    }
+};
+
+TEST_F(ScriptRunTest, ClickPressesAWidgetByNameAndInspectAndDumpReport) {
+    home.start();
+    const std::string out = run("0 click NextRoomButton\n3 inspect NextRoomButton\n4 dump\n");
+    std::istringstream lines(out);
+    std::string inspectLine, dumpLine;
+    std::getline(lines, inspectLine);
+    std::getline(lines, dumpLine);
+    auto inspect = nlohmann::json::parse(inspectLine);
+    EXPECT_EQ(inspect["name"], "NextRoomButton");
+    EXPECT_EQ(inspect["active"], true);
+    EXPECT_EQ(inspect["interactable"], true);
+    EXPECT_EQ(inspect["position"].size(), 3u);
+    auto dump = nlohmann::json::parse(dumpLine);
+    EXPECT_EQ(dump["scene"], "Menu");
+    EXPECT_EQ(dump["roomIndex"], 1);
+    EXPECT_EQ(RoomsScript::roomIndex, 1);
+    EXPECT_EQ(dump["flags"]["isSleeping"], false);
+    EXPECT_EQ(dump["user"]["coin"], 0);
+    for (const char* key : {"frame", "time", "playing", "events"}) EXPECT_TRUE(dump.contains(key)) << key;
+}
+
+TEST_F(ScriptRunTest, ClickingSomethingAbsentStopsWithItsLine) {
+    home.start();
+    std::string failure;
+    run("0 dump\n2 click NoSuchButton\n5 dump\n", &failure);
+    EXPECT_EQ(failure, "s.txt:2: no active object 'NoSuchButton' to click");
+}
+
+} // namespace
