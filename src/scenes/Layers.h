@@ -21,9 +21,11 @@ public:
     /// What the pet's touch ray tests.
     static constexpr int kPetTouchMask = platform::Physics::layerBit(kPetTouch);
     /// What the feeding drag ray tests: the head and the surface behind it.
-    static constexpr int kFoodDragMask = platform::Physics::layerBit(kPetHead) | platform::Physics::layerBit(kFoodDrag);
+    static constexpr int kFoodDragMask =
+        platform::Physics::layerBit(kPetHead) | platform::Physics::layerBit(kFoodDrag);
     /// What the washing ray tests: the pet's parts and the bubbles on them.
-    static constexpr int kWashMask = platform::Physics::layerBit(kPetTouch) | platform::Physics::layerBit(kSoap);
+    static constexpr int kWashMask =
+        platform::Physics::layerBit(kPetTouch) | platform::Physics::layerBit(kSoap);
 
     /// The tag of the head volume.
     static constexpr const char* kHeadTag = "CharacterHead";

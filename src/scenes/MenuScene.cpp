@@ -30,7 +30,7 @@ void homeCamera(Scene& scene) {
 }
 
 Light& roomLight(Scene& scene) {
-    GameObject& sun = scene.createObject("Directional Light");
+    GameObject& sun = scene.createObject("Light");
     sun.transform().setEulerAngles(Vec3(48.0f, -28.0f, 0.0f));
     Light& light = sun.addComponent<Light>(Color(1.0f), 1.0f);
     // A soft fill from the other side keeps the shaded faces from going muddy.
@@ -59,8 +59,9 @@ void MenuScene::build(Scene& scene) {
     const auto hellSky = FormLooks::hellSky();
     RenderSettings::of(scene).sky = daySky;
 
-    HouseRooms::garden(scene);
     HouseRooms::build(scene);
+    // After the rooms: the walls are drawn first and hide most of it cheaply.
+    HouseRooms::garden(scene);
     BodyPieces::build(scene);
     const HomeHud::Popups popups = HomeHud::buildPopups(scene);
 

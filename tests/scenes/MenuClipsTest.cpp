@@ -75,13 +75,15 @@ TEST_P(MenuClips, EveryStateExistsWithItsEvents) {
             EXPECT_EQ(last.argument, e.endArgument);
             EXPECT_FLOAT_EQ(clip.firingTime(last), clip.length()) << "the state ends with its event";
             // Nothing that ends the state fires any earlier.
-            for (std::size_t i = 0; i + 1 < events.size(); ++i) EXPECT_NE(events[i].handler, e.endHandler);
+            for (std::size_t i = 0; i + 1 < events.size(); ++i)
+                EXPECT_NE(events[i].handler, e.endHandler);
         } else {
             EXPECT_TRUE(events.empty()) << "a looping state must not end anything";
         }
         for (const char* handler : e.alsoFires) {
-            const auto it = std::find_if(events.begin(), events.end(),
-                                         [handler](const AnimationEvent& ev) { return ev.handler == handler; });
+            const auto it = std::find_if(events.begin(), events.end(), [handler](const AnimationEvent& ev) {
+                return ev.handler == handler;
+            });
             ASSERT_NE(it, events.end()) << handler;
             EXPECT_LT(clip.firingTime(*it), clip.length()) << handler << " comes before the end";
         }
@@ -95,7 +97,8 @@ TEST_P(MenuClips, EveryTrackKeysAPieceTheModelHas) {
         const AnimationClip& clip = clipOf(e.state);
         ASSERT_FALSE(clip.tracks().empty()) << e.state;
         for (const TransformTrack& track : clip.tracks())
-            EXPECT_TRUE(track.path.empty() || model.find(track.path) != nullptr) << e.state << ": " << track.path;
+            EXPECT_TRUE(track.path.empty() || model.find(track.path) != nullptr)
+                << e.state << ": " << track.path;
     }
 }
 
@@ -109,25 +112,28 @@ std::vector<Quat> rotations(const AnimationClip& clip) {
 }
 
 TEST_P(MenuClips, MovesLookDifferentFromEachOther) {
-    const char* moves[] = {"Dance_Animation",      "Dance_Animation_0",    "Dance_Animation_1", "Dance_Animation_2",
-                           "10_Dance_Animation",   "11_Dance_Animation_1", "Lift_Animation",    "Lift_Animation_0"};
+    const char* moves[] = {"Dance_Animation",   "Dance_Animation_0",  "Dance_Animation_1",
+                           "Dance_Animation_2", "10_Dance_Animation", "11_Dance_Animation_1",
+                           "Lift_Animation",    "Lift_Animation_0"};
     for (std::size_t a = 0; a < std::size(moves); ++a) {
         const std::vector<Quat> ra = rotations(clipOf(moves[a]));
         for (std::size_t b = a + 1; b < std::size(moves); ++b) {
             const std::vector<Quat> rb = rotations(clipOf(moves[b]));
             const std::size_t n = std::min(ra.size(), rb.size());
             float widest = 0.0f;
-            for (std::size_t i = 0; i < n; ++i) widest = std::max(widest, angleBetween(ra[i], rb[i]));
+            for (std::size_t i = 0; i < n; ++i)
+                widest = std::max(widest, angleBetween(ra[i], rb[i]));
             EXPECT_GT(widest, 30.0f) << moves[a] << " and " << moves[b] << " are too alike";
         }
     }
 }
 
 TEST_P(MenuClips, EveryMoveReallyMovesAndEndsAtRest) {
-    const char* moving[] = {"Dance_Animation",    "Dance_Animation_0",    "Dance_Animation_1",
-                            "Dance_Animation_2",  "10_Dance_Animation",   "11_Dance_Animation_1",
-                            "Lift_Animation",     "Lift_Animation_0",     "4_Eat_Animation",
-                            "9_Wc_Animation",     "Eat_To_Transform_Animation", "Eat_To_Transform_Angel_Animation"};
+    const char* moving[] = {
+        "Dance_Animation",   "Dance_Animation_0",          "Dance_Animation_1",
+        "Dance_Animation_2", "10_Dance_Animation",         "11_Dance_Animation_1",
+        "Lift_Animation",    "Lift_Animation_0",           "4_Eat_Animation",
+        "9_Wc_Animation",    "Eat_To_Transform_Animation", "Eat_To_Transform_Angel_Animation"};
     for (const char* state : moving) {
         const AnimationClip& clip = clipOf(state);
         float widest = 0.0f;
@@ -141,12 +147,14 @@ TEST_P(MenuClips, EveryMoveReallyMovesAndEndsAtRest) {
     }
     // Moves hand back to the idle: they end in the pose the idle starts with.
     const AnimationClip& idle = clipOf("1_ldle_Animation");
-    for (const char* state : {"Dance_Animation", "Dance_Animation_0", "10_Dance_Animation", "Lift_Animation"}) {
+    for (const char* state :
+         {"Dance_Animation", "Dance_Animation_0", "10_Dance_Animation", "Lift_Animation"}) {
         const AnimationClip& clip = clipOf(state);
         const TransformTrack* arm = clip.track("RightArm");
         ASSERT_NE(arm, nullptr);
-        EXPECT_LT(angleBetween(arm->rotation.sample(clip.length()), idle.track("RightArm")->rotation.sample(0.0f)),
-                  12.0f)
+        EXPECT_LT(
+            angleBetween(arm->rotation.sample(clip.length()), idle.track("RightArm")->rotation.sample(0.0f)),
+            12.0f)
             << state;
     }
 }

@@ -65,9 +65,11 @@ TEST_F(MenuContent, HudFieldsPointAtObjectsNamedAfterThem) {
         EXPECT_EQ(field->gameObject().name, name);
         EXPECT_EQ(find(name), &field->gameObject()) << name << " is the first object of its name";
     }
-    const std::pair<const GameObject*, const char*> objects[] = {
-        {ui.Characters, "Characters"}, {ui.Panels, "Panels"},       {ui.Progresses, "Progresses"},
-        {ui.rateUs, "rateUs"},         {ui.DailyPanel, "DailyPanel"}};
+    const std::pair<const GameObject*, const char*> objects[] = {{ui.Characters, "Characters"},
+                                                                 {ui.Panels, "Panels"},
+                                                                 {ui.Progresses, "Progresses"},
+                                                                 {ui.rateUs, "rateUs"},
+                                                                 {ui.DailyPanel, "DailyPanel"}};
     for (const auto& [o, name] : objects) {
         ASSERT_NE(o, nullptr) << name;
         EXPECT_EQ(o->name, name);
@@ -80,7 +82,8 @@ TEST_F(MenuContent, NeedBarsAndRoomPanelsComeFiveInRoomOrder) {
     UIScript& ui = *UIScript::Instance;
     ASSERT_EQ(ui.Progresses->childCount(), 5u);
     ASSERT_EQ(ui.Panels->childCount(), 5u);
-    const Image* fills[5] = {ui.gameProgress, ui.eatingProgress, ui.washProgress, ui.sleepProgress, ui.exrciseProgress};
+    const Image* fills[5] = {ui.gameProgress, ui.eatingProgress, ui.washProgress, ui.sleepProgress,
+                             ui.exrciseProgress};
     for (std::size_t i = 0; i < 5; ++i) {
         GameObject& bar = *ui.Progresses->child(i);
         EXPECT_NE(bar.getComponent<Button>(), nullptr) << bar.name;
@@ -161,15 +164,36 @@ TEST_P(MenuSkins, BodyModelIsTheFirstChildWithTheAnimatorAndItsHandlers) {
 
 TEST_P(MenuSkins, EveryFieldOfThePetIsSet) {
     CharacterScript& p = pet();
-    const void* fields[] = {p.Light,       p.Particle,    p.ExplodeParticle, p.Lift,         p.Lift1,
-                            p.Eye1,        p.Eye2,        p.RightArm,        p.LeftArm,      p.Hip,
-                            p.Head,        p.SleepEye1,   p.SleepEye2,       p.FoodItemTransform,
-                            p.LookAtTarget, p.RevivePanel, p.ReviveButton,   p.CharacterAnimator,
-                            p.Horn0,       p.Horn1,       p.DemonWings,      p.AngelWings,   p.DemonAura,
-                            p.AngelAura,   p.FlyParticle};
-    for (std::size_t i = 0; i < std::size(fields); ++i) EXPECT_NE(fields[i], nullptr) << "field " << i;
-    for (const auto* m : {p.demonMaterial.get(), p.normalMaterial.get(), p.demonSkybox.get(), p.normalSkybox.get(),
-                          p.sleepEye.get(), p.demonHeadMaterial.get(), p.normalHeadMaterial.get()})
+    const void* fields[] = {p.Light,
+                            p.Particle,
+                            p.ExplodeParticle,
+                            p.Lift,
+                            p.Lift1,
+                            p.Eye1,
+                            p.Eye2,
+                            p.RightArm,
+                            p.LeftArm,
+                            p.Hip,
+                            p.Head,
+                            p.SleepEye1,
+                            p.SleepEye2,
+                            p.FoodItemTransform,
+                            p.LookAtTarget,
+                            p.RevivePanel,
+                            p.ReviveButton,
+                            p.CharacterAnimator,
+                            p.Horn0,
+                            p.Horn1,
+                            p.DemonWings,
+                            p.AngelWings,
+                            p.DemonAura,
+                            p.AngelAura,
+                            p.FlyParticle};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_NE(fields[i], nullptr) << "field " << i;
+    for (const auto* m :
+         {p.demonMaterial.get(), p.normalMaterial.get(), p.demonSkybox.get(), p.normalSkybox.get(),
+          p.sleepEye.get(), p.demonHeadMaterial.get(), p.normalHeadMaterial.get()})
         EXPECT_NE(m, nullptr);
     EXPECT_NE(p.sleepEye, p.normalMaterial) << "the resting eyes need two looks";
     EXPECT_NE(p.demonMaterial, p.normalMaterial);
@@ -185,7 +209,8 @@ TEST_P(MenuSkins, WeightPartsAndDirtAreWhereTheGameLooks) {
     ASSERT_GE(p.Dirts.size(), 5u);
     std::set<GameObject*> distinct(p.Dirts.begin(), p.Dirts.end());
     EXPECT_EQ(distinct.size(), p.Dirts.size());
-    for (GameObject* d : p.Dirts) EXPECT_NE(d, nullptr);
+    for (GameObject* d : p.Dirts)
+        EXPECT_NE(d, nullptr);
     EXPECT_EQ(p.Eye1->gameObject().name, "Eye1");
     EXPECT_EQ(p.Eye2->gameObject().name, "Eye2");
     EXPECT_EQ(p.SleepEye1->name, "SleepEye1");
@@ -218,13 +243,15 @@ TEST_P(MenuSkins, TouchVolumeSitsOnItsOwnLayerAndHeadVolumeIsTagged) {
         for (const Collider* c : root->getComponentsInChildren<Collider>(true)) {
             if (c->gameObject().layer != Layers::kPetTouch) continue;
             const GameObject* holder = c->gameObject().parent();
-            EXPECT_EQ(holder->parent()->parent()->parent(), UIScript::Instance->Characters) << c->gameObject().name;
+            EXPECT_EQ(holder->parent()->parent()->parent(), UIScript::Instance->Characters)
+                << c->gameObject().name;
         }
 }
 
 TEST_P(MenuSkins, FormPartsStartHiddenAndLiftPropsToo) {
     CharacterScript& p = pet();
-    for (const GameObject* part : {p.Horn0, p.Horn1, p.DemonWings, p.AngelWings, p.DemonAura, p.AngelAura, p.Lift, p.Lift1})
+    for (const GameObject* part :
+         {p.Horn0, p.Horn1, p.DemonWings, p.AngelWings, p.DemonAura, p.AngelAura, p.Lift, p.Lift1})
         EXPECT_FALSE(part->activeSelf()) << part->name;
 }
 

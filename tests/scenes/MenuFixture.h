@@ -80,7 +80,8 @@ protected:
     }
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.engine().step();
+        for (int i = 0; i < frames; ++i)
+            world.engine().step();
     }
 
     void stepSeconds(float seconds) { world.stepSeconds(seconds); }

@@ -34,11 +34,13 @@ TEST_F(MenuWalk, FirstStartShowsThePugAndTheLockedSkinButton) {
     EXPECT_TRUE(ui.ChangeCharacterText->gameObject().activeInHierarchy());
     EXPECT_EQ(ui.characterFaceImage->sizeDelta, Vec2(60.0f, 60.0f));
     EXPECT_EQ(ui.characterFaceImage->anchoredPosition, Vec2(0.0f, 28.0f));
-    for (const Image* bar : {ui.gameProgress, ui.eatingProgress, ui.washProgress, ui.sleepProgress, ui.exrciseProgress})
+    for (const Image* bar :
+         {ui.gameProgress, ui.eatingProgress, ui.washProgress, ui.sleepProgress, ui.exrciseProgress})
         EXPECT_EQ(bar->fillAmount(), 0.0f);
     EXPECT_FALSE(ui.DailyQuestButton->gameObject().child(1)->activeSelf()) << "no badge";
     EXPECT_TRUE(ui.Panels->child(0)->activeSelf());
-    for (std::size_t i = 1; i < 5; ++i) EXPECT_FALSE(ui.Panels->child(i)->activeSelf());
+    for (std::size_t i = 1; i < 5; ++i)
+        EXPECT_FALSE(ui.Panels->child(i)->activeSelf());
     // The first room shows the pug's variant.
     GameObject& living = *RoomsScript::Instance->activeRoom;
     EXPECT_TRUE(living.child(0)->activeSelf());
@@ -91,7 +93,8 @@ TEST_F(MenuWalk, AnUnlockedSkinButtonSwitchesToTheShibaAndItsRooms) {
     EXPECT_TRUE(ui.characterSlider->gameObject().child(0)->activeSelf());
     EXPECT_TRUE(ui.characterSlider->gameObject().child(1)->activeSelf());
     click("NextRoomButton");
-    EXPECT_TRUE(RoomsScript::Instance->activeRoom->child(1)->activeSelf()) << "the next room shows the shiba's look";
+    EXPECT_TRUE(RoomsScript::Instance->activeRoom->child(1)->activeSelf())
+        << "the next room shows the shiba's look";
 }
 
 TEST_F(MenuWalk, GuidePanelOpensWithItsTextAndClosesItself) {

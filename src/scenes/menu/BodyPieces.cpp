@@ -27,10 +27,11 @@ void ball(MeshKit& kit, const Vec3& at, const Vec3& radii, const Color& c, const
 std::shared_ptr<const platform::Mesh> bone() {
     MeshKit kit;
     const Color white(0.98f, 0.96f, 0.9f, 1.0f);
-    kit.add(MeshBuilder::capsule(0.5f, 2.0f, 12, 4), MeshKit::place(kLift, Vec3(0.0f, 0.0f, 90.0f), Vec3(0.12f, 0.22f, 0.12f)),
-            white);
+    kit.add(MeshBuilder::capsule(0.5f, 2.0f, 12, 4),
+            MeshKit::place(kLift, Vec3(0.0f, 0.0f, 90.0f), Vec3(0.12f, 0.22f, 0.12f)), white);
     for (float x : {-0.22f, 0.22f})
-        for (float y : {-0.06f, 0.06f}) ball(kit, Vec3(x, y, 0.0f), Vec3(0.08f), white);
+        for (float y : {-0.06f, 0.06f})
+            ball(kit, Vec3(x, y, 0.0f), Vec3(0.08f), white);
     return kit.share("PieceBone");
 }
 
@@ -49,7 +50,8 @@ std::shared_ptr<const platform::Mesh> heart() {
     const Color red(0.95f, 0.25f, 0.35f, 1.0f);
     ball(kit, Vec3(-0.08f, 0.05f, 0.0f), Vec3(0.1f), red);
     ball(kit, Vec3(0.08f, 0.05f, 0.0f), Vec3(0.1f), red);
-    kit.add(MeshKit::cone(0.16f, 0.24f, 12), MeshKit::place(kLift + Vec3(0.0f, 0.04f, 0.0f), Vec3(0.0f, 0.0f, 180.0f)), red);
+    kit.add(MeshKit::cone(0.16f, 0.24f, 12),
+            MeshKit::place(kLift + Vec3(0.0f, 0.04f, 0.0f), Vec3(0.0f, 0.0f, 180.0f)), red);
     return kit.share("PieceHeart");
 }
 

@@ -14,7 +14,9 @@ constexpr KeyInterpolation kLinear = KeyInterpolation::Linear;
 
 const char* const kEndMove = "setIsMoving";
 
-DogClips::Clip share(DogClipMaker& maker) { return std::make_shared<const platform::AnimationClip>(maker.take()); }
+DogClips::Clip share(DogClipMaker& maker) {
+    return std::make_shared<const platform::AnimationClip>(maker.take());
+}
 
 // --- idles ---------------------------------------------------------------------------------------
 
@@ -405,7 +407,8 @@ DogClips::Clip toDemon() {
     stretch.armsOut(150.0f);
     stretch.head.x = 20.0f;
     m.key(2.8f, swell).key(3.2f, stretch, kLinear);
-    for (float t : {0.5f, 1.3f, 2.1f}) m.event(t, "playSoundWhenTransforming");
+    for (float t : {0.5f, 1.3f, 2.1f})
+        m.event(t, "playSoundWhenTransforming");
     m.event(3.2f, "TransformDemon");
     return share(m);
 }
@@ -497,6 +500,7 @@ std::vector<DogClips::Named> DogClips::all() {
 }
 
 void DogClips::addTo(platform::Animator& animator, const std::vector<Named>& clips) {
-    for (const auto& [name, clip] : clips) animator.addState(name, clip);
+    for (const auto& [name, clip] : clips)
+        animator.addState(name, clip);
     animator.setDefaultState(kIdle);
 }

@@ -41,18 +41,21 @@ std::shared_ptr<platform::Material> glow(std::string name, Color color) {
     return m;
 }
 
-Color mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+Color mix(const Color& a, const Color& b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 // Spheres along a path, tapering, with colour by the fraction of the way.
-void strand(MeshKit& kit, const std::vector<Vec3>& path, float r0, float r1, const Color& c0, const Color& c1) {
+void strand(MeshKit& kit, const std::vector<Vec3>& path, float r0, float r1, const Color& c0,
+            const Color& c1) {
     const int steps = static_cast<int>(path.size() - 1) * 4;
     for (int i = 0; i <= steps; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(steps);
         const float at = f * static_cast<float>(path.size() - 1);
         const auto seg = std::min(static_cast<std::size_t>(at), path.size() - 2);
         const Vec3 p = path[seg] + (path[seg + 1] - path[seg]) * (at - static_cast<float>(seg));
-        kit.add(MeshBuilder::sphere(0.5f, 14, 10), MeshKit::place(p, Vec3(0.0f), Vec3(2.0f * (r0 + (r1 - r0) * f))),
-                mix(c0, c1, f));
+        kit.add(MeshBuilder::sphere(0.5f, 14, 10),
+                MeshKit::place(p, Vec3(0.0f), Vec3(2.0f * (r0 + (r1 - r0) * f))), mix(c0, c1, f));
     }
 }
 
@@ -64,8 +67,11 @@ std::shared_ptr<const Mesh> hornPair(bool big) {
         if (big) {
             // Ram horns that curl out and down beside the head.
             strand(kit,
-                   {{side * 0.8f, 1.4f, -0.05f}, {side * 1.12f, 1.66f, 0.05f}, {side * 1.38f, 1.56f, 0.2f},
-                    {side * 1.42f, 1.24f, 0.22f}, {side * 1.26f, 1.06f, 0.05f}},
+                   {{side * 0.8f, 1.4f, -0.05f},
+                    {side * 1.12f, 1.66f, 0.05f},
+                    {side * 1.38f, 1.56f, 0.2f},
+                    {side * 1.42f, 1.24f, 0.22f},
+                    {side * 1.26f, 1.06f, 0.05f}},
                    0.19f, 0.07f, Color(0.3f, 0.22f, 0.24f, 1.0f), tip);
         } else {
             const auto paint = [&base, &tip](const Vec3& p, const Vec3&) {
@@ -93,12 +99,16 @@ std::shared_ptr<const Mesh> wing(bool demon, float side) {
         const Vec3 dir(std::cos(angle) * side, std::sin(angle), 0.0f);
         const float roll = glm::degrees(std::atan2(dir.y, dir.x));
         kit.add(MeshBuilder::sphere(0.5f, 20, 12),
-                MeshKit::place(dir * (length * 0.55f), Vec3(0.0f, 0.0f, roll), Vec3(length * 1.15f, demon ? 0.42f : 0.3f, 0.05f)),
-                [&skin, &edge, length](const Vec3& p, const Vec3&) { return mix(skin, edge, glm::length(p) / length - 0.4f); });
+                MeshKit::place(dir * (length * 0.55f), Vec3(0.0f, 0.0f, roll),
+                               Vec3(length * 1.15f, demon ? 0.42f : 0.3f, 0.05f)),
+                [&skin, &edge, length](const Vec3& p, const Vec3&) {
+                    return mix(skin, edge, glm::length(p) / length - 0.4f);
+                });
     }
     if (demon)
         kit.add(MeshBuilder::capsule(0.5f, 2.0f, 12, 4),
-                MeshKit::place(Vec3(side * 0.38f, 0.62f, 0.0f), Vec3(0.0f, 0.0f, -side * 33.0f), Vec3(0.08f, 0.55f, 0.08f)),
+                MeshKit::place(Vec3(side * 0.38f, 0.62f, 0.0f), Vec3(0.0f, 0.0f, -side * 33.0f),
+                               Vec3(0.08f, 0.55f, 0.08f)),
                 edge);
     return kit.share(demon ? "BatWing" : "AngelWing");
 }
@@ -110,11 +120,14 @@ GameObject& wings(Scene& scene, GameObject& body, const char* name, bool demon, 
     const float sweep = demon ? 28.0f : 16.0f;
     for (float side : {-1.0f, 1.0f}) {
         const std::string wingName = side < 0.0f ? "WingRight" : "WingLeft";
-        GameObject& w = piece(scene, pair, wingName, wing(demon, side), forms.detail, Vec3(side * 0.45f, 0.0f, 0.0f));
+        GameObject& w =
+            piece(scene, pair, wingName, wing(demon, side), forms.detail, Vec3(side * 0.45f, 0.0f, 0.0f));
         w.transform().setLocalEulerAngles(Vec3(0.0f, side * 12.0f, 0.0f));
         const float half = flap.length() * 0.5f;
-        flap.addRotationKey(wingName, 0.0f, Vec3(0.0f, side * 12.0f, side * 6.0f), platform::KeyInterpolation::EaseInOut)
-            .addRotationKey(wingName, half, Vec3(0.0f, side * (12.0f + sweep), -side * 10.0f), platform::KeyInterpolation::EaseInOut)
+        flap.addRotationKey(wingName, 0.0f, Vec3(0.0f, side * 12.0f, side * 6.0f),
+                            platform::KeyInterpolation::EaseInOut)
+            .addRotationKey(wingName, half, Vec3(0.0f, side * (12.0f + sweep), -side * 10.0f),
+                            platform::KeyInterpolation::EaseInOut)
             .addRotationKey(wingName, flap.length(), Vec3(0.0f, side * 12.0f, side * 6.0f));
     }
     auto& animator = pair.addComponent<platform::Animator>();
@@ -134,8 +147,10 @@ ParticleSystem& upwardEmitter(Scene& scene, GameObject& parent, std::string name
 
 } // namespace
 
-GameObject& DogExtras::liftProp(Scene& scene, GameObject& arm, const char* name, float side, const FormLooks& forms) {
-    GameObject& prop = piece(scene, arm, name, DogMeshes::dumbbell(), forms.detail, Vec3(side * 0.16f, -0.95f, -0.12f));
+GameObject& DogExtras::liftProp(Scene& scene, GameObject& arm, const char* name, float side,
+                                const FormLooks& forms) {
+    GameObject& prop =
+        piece(scene, arm, name, DogMeshes::dumbbell(), forms.detail, Vec3(side * 0.16f, -0.95f, -0.12f));
     prop.setActive(false);
     return prop;
 }
@@ -164,8 +179,9 @@ std::vector<GameObject*> DogExtras::dirtSpots(Scene& scene, GameObject& model, c
         const Spot& s = spots[i];
         GameObject& spot = piece(scene, *model.find(s.piece), "Dirt" + std::to_string(i), DogMeshes::dirt(),
                                  forms.detail, s.point + s.normal * 0.01f);
-        spot.transform().setLocalRotation(platform::lookRotation(-s.normal) *
-                                          platform::eulerToQuat(Vec3(0.0f, 0.0f, 40.0f * static_cast<float>(i))));
+        spot.transform().setLocalRotation(
+            platform::lookRotation(-s.normal) *
+            platform::eulerToQuat(Vec3(0.0f, 0.0f, 40.0f * static_cast<float>(i))));
         spot.setActive(false);
         dirts.push_back(&spot);
     }
@@ -191,7 +207,8 @@ GameObject& DogExtras::flies(Scene& scene, GameObject& effects, const FormLooks&
         const float bob = kBobs[i];
         const int steps = static_cast<int>(std::lround(3.0f / bob));
         for (int k = 0; k <= steps; ++k)
-            buzz.addPositionKey(name, bob * static_cast<float>(k), at + Vec3(0.0f, k % 2 == 0 ? 0.12f : -0.12f, 0.0f),
+            buzz.addPositionKey(name, bob * static_cast<float>(k),
+                                at + Vec3(0.0f, k % 2 == 0 ? 0.12f : -0.12f, 0.0f),
                                 platform::KeyInterpolation::EaseInOut);
     }
     auto& animator = swarm.addComponent<platform::Animator>();
@@ -255,9 +272,10 @@ DogExtras::FormParts DogExtras::formParts(Scene& scene, GameObject& model, const
 
     GameObject& demonAura = scene.createObject("DemonAura", &effects);
     MeshKit glowBall;
-    glowBall.add(MeshBuilder::sphere(0.5f, 24, 16), MeshKit::place(Vec3(0.0f, 2.2f, 0.0f), Vec3(0.0f), Vec3(3.8f, 5.0f, 3.2f)),
-                 Color(1.0f));
-    piece(scene, demonAura, "Glow", glowBall.share("AuraGlow"), glow("DemonGlow", Color(1.0f, 0.12f, 0.05f, 0.16f)));
+    glowBall.add(MeshBuilder::sphere(0.5f, 24, 16),
+                 MeshKit::place(Vec3(0.0f, 2.2f, 0.0f), Vec3(0.0f), Vec3(3.8f, 5.0f, 3.2f)), Color(1.0f));
+    piece(scene, demonAura, "Glow", glowBall.share("AuraGlow"),
+          glow("DemonGlow", Color(1.0f, 0.12f, 0.05f, 0.16f)));
     ParticleSystem& embers = upwardEmitter(scene, demonAura, "Embers", Vec3(0.0f, 0.2f, 0.0f));
     embers.playOnAwake = true;
     embers.emissionRate = 14.0f;
@@ -271,8 +289,8 @@ DogExtras::FormParts DogExtras::formParts(Scene& scene, GameObject& model, const
 
     GameObject& angelAura = scene.createObject("AngelAura", &head);
     MeshKit ring;
-    ring.add(MeshKit::torus(0.5f, 0.08f, 40, 10), MeshKit::place(Vec3(0.0f, 2.28f, -0.1f), Vec3(12.0f, 0.0f, 0.0f), Vec3(1.0f)),
-             Color(1.0f));
+    ring.add(MeshKit::torus(0.5f, 0.08f, 40, 10),
+             MeshKit::place(Vec3(0.0f, 2.28f, -0.1f), Vec3(12.0f, 0.0f, 0.0f), Vec3(1.0f)), Color(1.0f));
     piece(scene, angelAura, "Halo", ring.share("Halo"), glow("HaloGold", Color(1.0f, 0.86f, 0.32f, 1.0f)));
     ParticleSystem& twinkle = upwardEmitter(scene, angelAura, "Twinkle", Vec3(0.0f, 2.2f, -0.1f));
     twinkle.playOnAwake = true;
@@ -285,7 +303,8 @@ DogExtras::FormParts DogExtras::formParts(Scene& scene, GameObject& model, const
     twinkle.coneRadius = 0.5f;
     parts.angelAura = &angelAura;
 
-    for (GameObject* p : {parts.horn0, parts.horn1, parts.demonWings, parts.angelWings, parts.demonAura, parts.angelAura})
+    for (GameObject* p :
+         {parts.horn0, parts.horn1, parts.demonWings, parts.angelWings, parts.demonAura, parts.angelAura})
         p->setActive(false);
     return parts;
 }
@@ -294,14 +313,17 @@ void DogExtras::volumes(Scene& scene, GameObject& holder) {
     // Tight around the body so soap bubbles land on the fur; names tell the wash room "pet".
     GameObject& body = scene.createObject("CharacterPartBody", &holder);
     body.layer = Layers::kPetTouch;
-    body.addComponent<platform::CapsuleCollider>(0.82f, 2.3f, platform::CapsuleCollider::Axis::Y, Vec3(0.0f, 1.45f, 0.0f))
+    body.addComponent<platform::CapsuleCollider>(0.82f, 2.3f, platform::CapsuleCollider::Axis::Y,
+                                                 Vec3(0.0f, 1.45f, 0.0f))
         .setTrigger(true);
     GameObject& skull = scene.createObject("CharacterPartHead", &holder);
     skull.layer = Layers::kPetTouch;
-    skull.addComponent<platform::SphereCollider>(1.02f, DogRig::kHeadPivot + DogRig::kSkullCentre).setTrigger(true);
+    skull.addComponent<platform::SphereCollider>(1.02f, DogRig::kHeadPivot + DogRig::kSkullCentre)
+        .setTrigger(true);
 
     GameObject& head = scene.createObject("HeadVolume", &holder);
     head.layer = Layers::kPetHead;
     head.tag = Layers::kHeadTag;
-    head.addComponent<platform::SphereCollider>(1.05f, DogRig::kHeadPivot + DogRig::kSkullCentre).setTrigger(true);
+    head.addComponent<platform::SphereCollider>(1.05f, DogRig::kHeadPivot + DogRig::kSkullCentre)
+        .setTrigger(true);
 }

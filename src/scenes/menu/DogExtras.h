@@ -22,7 +22,8 @@ public:
     static std::vector<platform::GameObject*> dirtSpots(platform::Scene& scene, platform::GameObject& model,
                                                         const FormLooks& forms);
     /// Flies circling the dog with a whiff of stink; hidden until the pet is dirty.
-    static platform::GameObject& flies(platform::Scene& scene, platform::GameObject& effects, const FormLooks& forms);
+    static platform::GameObject& flies(platform::Scene& scene, platform::GameObject& effects,
+                                       const FormLooks& forms);
     /// The burst of golden sparkles of a full need.
     static platform::ParticleSystem& rewardSparkles(platform::Scene& scene, platform::GameObject& effects);
     /// A puff of smoke (kept for the scene; nothing plays it).

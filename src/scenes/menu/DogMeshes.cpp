@@ -18,15 +18,30 @@ using platform::Vec3;
 
 namespace {
 
-Mesh ball() { return MeshBuilder::sphere(0.5f, 32, 20); }
+// The big round surfaces get the fine sphere; the small parts coarser ones.
+Mesh ball() {
+    return MeshBuilder::sphere(0.5f, 32, 20);
+}
 
-Mesh smallBall() { return MeshBuilder::sphere(0.5f, 16, 10); }
+Mesh midBall() {
+    return MeshBuilder::sphere(0.5f, 20, 12);
+}
 
-Mesh pill() { return MeshBuilder::capsule(0.5f, 2.0f, 20, 6); }
+Mesh smallBall() {
+    return MeshBuilder::sphere(0.5f, 14, 8);
+}
 
-Mesh can() { return MeshBuilder::cylinder(0.5f, 2.0f, 20); }
+Mesh pill() {
+    return MeshBuilder::capsule(0.5f, 2.0f, 18, 5);
+}
 
-Color mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+Mesh can() {
+    return MeshBuilder::cylinder(0.5f, 2.0f, 20);
+}
+
+Color mix(const Color& a, const Color& b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 float smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -88,13 +103,17 @@ DogMeshes::MeshPtr DogMeshes::hipPart(const DogLook& look, int index) {
     // in place instead of pulling it into the torso.
     MeshKit kit;
     switch (index) {
-    case 0: kit.add(ball(), blob(Vec3(0.0f, -0.14f, -0.44f), Vec3(0.52f, 0.46f, 0.3f)), look.belly); break;
-    case 1:
-        kit.add(ball(), blob(Vec3(0.0f, 0.6f, -0.48f), Vec3(0.4f, 0.3f, 0.2f)), look.belly);
-        kit.add(ball(), blob(Vec3(-0.14f, 0.46f, -0.55f), Vec3(0.16f, 0.14f, 0.1f)), look.belly);
-        kit.add(ball(), blob(Vec3(0.14f, 0.46f, -0.55f), Vec3(0.16f, 0.14f, 0.1f)), look.belly);
+    case 0:
+        kit.add(ball(), blob(Vec3(0.0f, -0.14f, -0.44f), Vec3(0.52f, 0.46f, 0.3f)), look.belly);
         break;
-    default: kit.add(ball(), blob(Vec3(0.0f, -0.32f, 0.4f), Vec3(0.46f, 0.38f, 0.32f)), look.coat); break;
+    case 1:
+        kit.add(midBall(), blob(Vec3(0.0f, 0.6f, -0.48f), Vec3(0.4f, 0.3f, 0.2f)), look.belly);
+        kit.add(midBall(), blob(Vec3(-0.14f, 0.46f, -0.55f), Vec3(0.16f, 0.14f, 0.1f)), look.belly);
+        kit.add(midBall(), blob(Vec3(0.14f, 0.46f, -0.55f), Vec3(0.16f, 0.14f, 0.1f)), look.belly);
+        break;
+    default:
+        kit.add(midBall(), blob(Vec3(0.0f, -0.32f, 0.4f), Vec3(0.46f, 0.38f, 0.32f)), look.coat);
+        break;
     }
     static constexpr const char* kNames[] = {"Belly", "Chest", "Rump"};
     return kit.share(look.name + kNames[std::clamp(index, 0, 2)]);
@@ -112,37 +131,51 @@ DogMeshes::MeshPtr DogMeshes::head(const DogLook& look) {
     });
     const float s = 1.0f;
     for (float side : {-s, s}) {
-        kit.add(ball(), blob(Vec3(side * 0.52f, 0.58f, -0.7f), Vec3(0.34f, 0.3f, 0.28f)), look.cheeks);
-        const SurfacePoint blush = onSkull(Vec3(side * 0.62f, -0.28f, -0.75f));
-        kit.add(smallBall(), onto(blush.point + blush.normal * 0.02f, blush.normal, Vec3(0.26f, 0.15f, 0.06f)),
-                look.blush);
+        const Vec3 cheek(side * 0.5f, 0.58f, -0.7f);
+        const Vec3 radii = look.flatFace ? Vec3(0.34f, 0.3f, 0.28f) : Vec3(0.3f, 0.25f, 0.25f);
+        kit.add(midBall(), blob(cheek, radii), look.cheeks);
+        if (!look.flatFace) {
+            // A pink blush on the outside of each cheek puff.
+            const Vec3 dir = glm::normalize(Vec3(side * 0.75f, 0.35f, -0.55f));
+            const Vec3 at = DogRig::onSurface(cheek, radii, dir);
+            const Vec3 normal = glm::normalize(dir / (radii * radii));
+            kit.add(smallBall(), onto(at + normal * 0.01f, normal, Vec3(0.2f, 0.12f, 0.04f)), look.blush);
+        }
     }
     if (look.flatFace) {
-        kit.add(ball(), blob(Vec3(0.0f, 0.62f, -0.86f), Vec3(0.5f, 0.36f, 0.28f)), look.muzzle);
-        kit.add(ball(), blob(Vec3(0.0f, 0.84f, -1.14f), Vec3(0.17f, 0.11f, 0.09f)), look.nose);
-        kit.add(ball(), blob(Vec3(0.0f, 0.36f, -1.02f), Vec3(0.12f, 0.08f, 0.07f)),
+        kit.add(midBall(), blob(Vec3(0.0f, 0.62f, -0.86f), Vec3(0.5f, 0.36f, 0.28f)), look.muzzle);
+        kit.add(midBall(), blob(Vec3(0.0f, 0.84f, -1.14f), Vec3(0.17f, 0.11f, 0.09f)), look.nose);
+        kit.add(midBall(), blob(Vec3(0.0f, 0.36f, -1.02f), Vec3(0.12f, 0.08f, 0.07f)),
                 Color(0.98f, 0.5f, 0.6f, 1.0f));
     } else {
-        kit.add(ball(), blob(Vec3(0.0f, 0.56f, -0.96f), Vec3(0.32f, 0.24f, 0.32f)), look.muzzle);
-        kit.add(ball(), blob(Vec3(0.0f, 0.72f, -1.26f), Vec3(0.12f, 0.085f, 0.08f)), look.nose);
+        kit.add(midBall(), blob(Vec3(0.0f, 0.56f, -0.96f), Vec3(0.32f, 0.24f, 0.32f)), look.muzzle);
+        kit.add(midBall(), blob(Vec3(0.0f, 0.72f, -1.26f), Vec3(0.12f, 0.085f, 0.08f)), look.nose);
         // A small "w" mouth under the nose.
         const Color line(0.2f, 0.12f, 0.1f, 1.0f);
-        kit.add(pill(), MeshKit::place(Vec3(-0.06f, 0.5f, -1.23f), Vec3(0.0f, 0.0f, 60.0f), Vec3(0.03f, 0.05f, 0.03f)),
-                line);
-        kit.add(pill(), MeshKit::place(Vec3(0.06f, 0.5f, -1.23f), Vec3(0.0f, 0.0f, -60.0f), Vec3(0.03f, 0.05f, 0.03f)),
-                line);
+        kit.add(
+            pill(),
+            MeshKit::place(Vec3(-0.06f, 0.5f, -1.23f), Vec3(0.0f, 0.0f, 60.0f), Vec3(0.03f, 0.05f, 0.03f)),
+            line);
+        kit.add(
+            pill(),
+            MeshKit::place(Vec3(0.06f, 0.5f, -1.23f), Vec3(0.0f, 0.0f, -60.0f), Vec3(0.03f, 0.05f, 0.03f)),
+            line);
     }
     for (float side : {-s, s}) {
         if (look.earShape == DogLook::Ears::Folded) {
-            // Soft flaps that fold forward over the top corners of the head.
-            kit.add(ball(), blob(Vec3(side * 0.8f, 1.58f, -0.22f), Vec3(0.34f, 0.27f, 0.1f), Vec3(-18.0f, 0.0f, side * 48.0f)),
+            // Small triangular flaps folded down over the top corners of the head.
+            kit.add(MeshKit::cone(0.5f, 1.0f),
+                    MeshKit::place(Vec3(side * 0.95f, 1.62f, -0.12f),
+                                   Vec3(-25.0f, side * 10.0f, -side * 160.0f), Vec3(0.7f, 0.6f, 0.2f)),
                     look.ears);
         } else {
             const Vec3 base(side * 0.56f, 1.5f, 0.0f);
             const Vec3 tilt(-8.0f, 0.0f, -side * 20.0f);
-            kit.add(MeshKit::cone(0.5f, 1.0f), MeshKit::place(base, tilt, Vec3(0.7f, 0.85f, 0.34f)), look.ears);
+            kit.add(MeshKit::cone(0.5f, 1.0f), MeshKit::place(base, tilt, Vec3(0.7f, 0.85f, 0.34f)),
+                    look.ears);
             kit.add(MeshKit::cone(0.5f, 1.0f),
-                    MeshKit::place(base + Vec3(0.0f, 0.04f, -0.08f), tilt, Vec3(0.42f, 0.6f, 0.18f)), look.innerEar);
+                    MeshKit::place(base + Vec3(0.0f, 0.04f, -0.08f), tilt, Vec3(0.42f, 0.6f, 0.18f)),
+                    look.innerEar);
         }
     }
     return kit.share(look.name + "Head");
@@ -155,8 +188,9 @@ DogMeshes::MeshPtr DogMeshes::brows(const DogLook& look) {
             const float up = 0.42f + 0.13f * static_cast<float>(i);
             const float width = 0.3f - 0.06f * static_cast<float>(i);
             const SurfacePoint at = onSkull(Vec3(0.0f, up, -0.9f));
-            kit.add(pill(), onto(at.point, at.normal, Vec3(width, 0.04f, 0.04f)) *
-                                 glm::mat4_cast(platform::eulerToQuat(Vec3(0.0f, 0.0f, 90.0f))),
+            kit.add(pill(),
+                    onto(at.point, at.normal, Vec3(width, 0.04f, 0.04f)) *
+                        glm::mat4_cast(platform::eulerToQuat(Vec3(0.0f, 0.0f, 90.0f))),
                     look.brows);
         }
     } else {
@@ -171,10 +205,10 @@ DogMeshes::MeshPtr DogMeshes::brows(const DogLook& look) {
 DogMeshes::MeshPtr DogMeshes::trackingEye() {
     MeshKit kit;
     const float r = DogRig::kEyeRadius;
-    kit.add(ball(), blob(Vec3(0.0f), Vec3(r, r, r * 0.8f)), Color(0.11f, 0.07f, 0.06f, 1.0f));
-    kit.add(ball(), blob(Vec3(0.0f, -0.01f, r * 0.5f), Vec3(r * 0.72f, r * 0.72f, r * 0.36f)),
+    kit.add(midBall(), blob(Vec3(0.0f), Vec3(r, r, r * 0.8f)), Color(0.11f, 0.07f, 0.06f, 1.0f));
+    kit.add(midBall(), blob(Vec3(0.0f, -0.01f, r * 0.5f), Vec3(r * 0.72f, r * 0.72f, r * 0.36f)),
             Color(0.32f, 0.19f, 0.13f, 1.0f));
-    kit.add(ball(), blob(Vec3(0.0f, -0.015f, r * 0.62f), Vec3(r * 0.48f, r * 0.48f, r * 0.26f)),
+    kit.add(midBall(), blob(Vec3(0.0f, -0.015f, r * 0.62f), Vec3(r * 0.48f, r * 0.48f, r * 0.26f)),
             Color(0.07f, 0.05f, 0.05f, 1.0f));
     // The glints sit on the eye's front; after the eye's half turn, -x is the viewer's right.
     kit.add(smallBall(), blob(Vec3(-0.06f, 0.07f, r * 0.74f), Vec3(0.05f, 0.05f, 0.03f)), Color(1.0f));
@@ -192,17 +226,21 @@ DogMeshes::MeshPtr DogMeshes::restingEye() {
 
 DogMeshes::MeshPtr DogMeshes::arm(const DogLook& look, float side) {
     MeshKit kit;
-    const auto paint = [&look](const Vec3& p, const Vec3&) { return mix(look.coat, look.paws, smooth(-0.72f, -0.86f, p.y)); };
-    kit.add(pill(), MeshKit::place(Vec3(side * 0.08f, -0.45f, 0.0f), Vec3(0.0f, 0.0f, side * 10.0f), Vec3(0.44f, 0.48f, 0.44f)),
+    const auto paint = [&look](const Vec3& p, const Vec3&) {
+        return mix(look.coat, look.paws, smooth(-0.72f, -0.86f, p.y));
+    };
+    kit.add(pill(),
+            MeshKit::place(Vec3(side * 0.08f, -0.45f, 0.0f), Vec3(0.0f, 0.0f, side * 10.0f),
+                           Vec3(0.44f, 0.48f, 0.44f)),
             paint);
-    kit.add(ball(), blob(Vec3(side * 0.16f, -0.93f, -0.05f), Vec3(0.23f, 0.2f, 0.25f)), paint);
+    kit.add(midBall(), blob(Vec3(side * 0.16f, -0.93f, -0.05f), Vec3(0.23f, 0.2f, 0.25f)), paint);
     return kit.share(look.name + (side < 0.0f ? "RightArm" : "LeftArm"));
 }
 
 DogMeshes::MeshPtr DogMeshes::leg(const DogLook& look) {
     MeshKit kit;
     kit.add(pill(), MeshKit::place(Vec3(0.0f, -0.38f, 0.0f), Vec3(0.0f), Vec3(0.6f, 0.4f, 0.6f)), look.coat);
-    kit.add(ball(), blob(Vec3(0.0f, -0.76f, -0.18f), Vec3(0.27f, 0.16f, 0.38f)), look.paws);
+    kit.add(midBall(), blob(Vec3(0.0f, -0.76f, -0.18f), Vec3(0.27f, 0.16f, 0.38f)), look.paws);
     return kit.share(look.name + "Leg");
 }
 
@@ -210,8 +248,8 @@ DogMeshes::MeshPtr DogMeshes::tail(const DogLook& look) {
     MeshKit kit;
     if (look.tail == DogLook::Tail::Curl) {
         kit.add(smallBall(), blob(Vec3(0.0f, 0.02f, 0.04f), Vec3(0.14f)), look.coat);
-        kit.add(MeshKit::torus(0.5f, 0.24f), MeshKit::place(Vec3(0.0f, 0.26f, 0.16f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.44f)),
-                look.coat);
+        kit.add(MeshKit::torus(0.5f, 0.24f),
+                MeshKit::place(Vec3(0.0f, 0.26f, 0.16f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.44f)), look.coat);
     } else {
         // A thick sickle curled up over the back, cream on its inner side and at the tip.
         const std::vector<Vec3> path = {{0.0f, 0.0f, 0.0f},    {0.0f, 0.22f, 0.2f},  {0.0f, 0.5f, 0.3f},
@@ -229,7 +267,8 @@ DogMeshes::MeshPtr DogMeshes::tail(const DogLook& look) {
 
 DogMeshes::MeshPtr DogMeshes::shadow() {
     MeshKit kit;
-    kit.add(can(), MeshKit::place(Vec3(0.0f, 0.02f, 0.05f), Vec3(0.0f), Vec3(2.3f, 0.005f, 1.9f)), Color(1.0f));
+    kit.add(can(), MeshKit::place(Vec3(0.0f, 0.02f, 0.05f), Vec3(0.0f), Vec3(2.3f, 0.005f, 1.9f)),
+            Color(1.0f));
     return kit.share("DogShadow");
 }
 
@@ -249,8 +288,10 @@ DogMeshes::MeshPtr DogMeshes::fly() {
     kit.add(smallBall(), blob(Vec3(0.0f), Vec3(0.08f, 0.07f, 0.1f)), Color(0.12f, 0.12f, 0.14f, 1.0f));
     kit.add(smallBall(), blob(Vec3(0.0f, 0.02f, -0.09f), Vec3(0.05f)), Color(0.5f, 0.12f, 0.12f, 1.0f));
     for (float side : {-1.0f, 1.0f})
-        kit.add(smallBall(), blob(Vec3(side * 0.09f, 0.08f, 0.02f), Vec3(0.08f, 0.02f, 0.05f), Vec3(0.0f, 0.0f, side * 30.0f)),
-                Color(0.85f, 0.92f, 1.0f, 1.0f));
+        kit.add(
+            smallBall(),
+            blob(Vec3(side * 0.09f, 0.08f, 0.02f), Vec3(0.08f, 0.02f, 0.05f), Vec3(0.0f, 0.0f, side * 30.0f)),
+            Color(0.85f, 0.92f, 1.0f, 1.0f));
     return kit.share("Fly");
 }
 
@@ -260,10 +301,14 @@ DogMeshes::MeshPtr DogMeshes::dumbbell() {
     const Color plate(0.22f, 0.45f, 0.85f, 1.0f);
     kit.add(can(), MeshKit::place(Vec3(0.0f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.1f, 0.42f, 0.1f)), steel);
     for (float side : {-1.0f, 1.0f}) {
-        kit.add(can(), MeshKit::place(Vec3(side * 0.3f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.4f, 0.07f, 0.4f)),
-                plate);
-        kit.add(can(), MeshKit::place(Vec3(side * 0.4f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.3f, 0.05f, 0.3f)),
-                plate);
+        kit.add(
+            can(),
+            MeshKit::place(Vec3(side * 0.3f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.4f, 0.07f, 0.4f)),
+            plate);
+        kit.add(
+            can(),
+            MeshKit::place(Vec3(side * 0.4f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.3f, 0.05f, 0.3f)),
+            plate);
     }
     return kit.share("Dumbbell");
 }

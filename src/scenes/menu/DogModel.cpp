@@ -35,12 +35,13 @@ void buildEyes(Scene& scene, GameObject& eyePiece, CharacterScript& pet, const F
     GameObject* resting[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        GameObject& eye = meshObject(scene, eyePiece, "Eye" + n, DogMeshes::trackingEye(), forms.detail, places[i]);
+        GameObject& eye =
+            meshObject(scene, eyePiece, "Eye" + n, DogMeshes::trackingEye(), forms.detail, places[i]);
         eye.transform().setLocalEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
         eye.setActive(false);
         tracking[i] = &eye.transform();
-        GameObject& rest = meshObject(scene, eyePiece, "SleepEye" + n, DogMeshes::restingEye(), forms.normalMaterial,
-                                      places[i] + Vec3(0.0f, 0.0f, -0.04f));
+        GameObject& rest = meshObject(scene, eyePiece, "SleepEye" + n, DogMeshes::restingEye(),
+                                      forms.normalMaterial, places[i] + Vec3(0.0f, 0.0f, -0.04f));
         resting[i] = &rest;
     }
     pet.Eye1 = tracking[0];
@@ -51,13 +52,14 @@ void buildEyes(Scene& scene, GameObject& eyePiece, CharacterScript& pet, const F
 
 } // namespace
 
-CharacterScript& DogModel::build(Scene& scene, GameObject& parent, const DogLook& look, const FormLooks& forms,
-                                 const Shared& shared) {
+CharacterScript& DogModel::build(Scene& scene, GameObject& parent, const DogLook& look,
+                                 const FormLooks& forms, const Shared& shared) {
     GameObject& skin = scene.createObject(look.name, &parent);
     skin.transform().setLocalScale(Vec3(DogRig::kScale));
     CharacterScript& pet = skin.addComponent<CharacterScript>();
 
-    GameObject& model = scene.createObject("Model", &skin);
+    // Named after the pet field that holds its animator.
+    GameObject& model = scene.createObject("CharacterAnimator", &skin);
     auto& animator = model.addComponent<platform::Animator>();
     DogClips::addTo(animator, shared.clips);
     model.addComponent<CharacterAnimatorScript>();
@@ -65,7 +67,8 @@ CharacterScript& DogModel::build(Scene& scene, GameObject& parent, const DogLook
 
     // Children 0 and 1: no body surfaces, so the forms never recolour them.
     GameObject& effects = scene.createObject(DogRig::kEffects, &model);
-    auto shadowLook = std::make_shared<platform::Material>(look.name + "Shadow", platform::Color(0.1f, 0.05f, 0.0f, 0.2f));
+    auto shadowLook =
+        std::make_shared<platform::Material>(look.name + "Shadow", platform::Color(0.1f, 0.05f, 0.0f, 0.2f));
     shadowLook->unlit = true;
     meshObject(scene, effects, "Shadow", DogMeshes::shadow(), shadowLook, Vec3(0.0f));
     GameObject& volumes = scene.createObject(DogRig::kVolumes, &model);
@@ -74,14 +77,16 @@ CharacterScript& DogModel::build(Scene& scene, GameObject& parent, const DogLook
     // From 2 on: the body pieces.
     GameObject& body = meshObject(scene, model, DogRig::kBody, DogMeshes::torso(look), forms.normalMaterial,
                                   DogRig::kBodyPivot);
-    GameObject& head = meshObject(scene, model, DogRig::kHead, DogMeshes::head(look), forms.normalHeadMaterial,
-                                  DogRig::kHeadPivot);
-    GameObject& eye = meshObject(scene, model, DogRig::kEye, DogMeshes::brows(look), forms.detail, DogRig::kHeadPivot);
+    GameObject& head = meshObject(scene, model, DogRig::kHead, DogMeshes::head(look),
+                                  forms.normalHeadMaterial, DogRig::kHeadPivot);
+    GameObject& eye =
+        meshObject(scene, model, DogRig::kEye, DogMeshes::brows(look), forms.detail, DogRig::kHeadPivot);
     GameObject& rightArm = meshObject(scene, model, DogRig::kRightArm, DogMeshes::arm(look, -1.0f),
                                       forms.normalMaterial, DogRig::kRightShoulder);
-    GameObject& leftArm = meshObject(scene, model, DogRig::kLeftArm, DogMeshes::arm(look, 1.0f), forms.normalMaterial,
-                                     DogRig::kLeftShoulder);
-    meshObject(scene, model, DogRig::kRightLeg, DogMeshes::leg(look), forms.normalMaterial, DogRig::kRightHip);
+    GameObject& leftArm = meshObject(scene, model, DogRig::kLeftArm, DogMeshes::arm(look, 1.0f),
+                                     forms.normalMaterial, DogRig::kLeftShoulder);
+    meshObject(scene, model, DogRig::kRightLeg, DogMeshes::leg(look), forms.normalMaterial,
+               DogRig::kRightHip);
     meshObject(scene, model, DogRig::kLeftLeg, DogMeshes::leg(look), forms.normalMaterial, DogRig::kLeftHip);
     meshObject(scene, model, DogRig::kTail, DogMeshes::tail(look), forms.normalMaterial, DogRig::kTailRoot);
 

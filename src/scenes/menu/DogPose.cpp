@@ -38,7 +38,8 @@ DogClipMaker& DogClipMaker::key(float time, const DogPose& pose, platform::KeyIn
         .addRotationKey(DogRig::kTail, time, pose.tail, mode)
         .addRotationKey(DogRig::kHip, time, pose.hip, mode)
         // The shadow rides below the body model: keep it down on the floor as the dog hops.
-        .addPositionKey(DogRig::kShadow, time, Vec3(0.0f, -pose.rootPosition.y / pose.rootScale.y, 0.0f), mode)
+        .addPositionKey(DogRig::kShadow, time, Vec3(0.0f, -pose.rootPosition.y / pose.rootScale.y, 0.0f),
+                        mode)
         .addScaleKey(DogRig::kShadow, time, Vec3(pose.shadow), mode);
     return *this;
 }

@@ -25,14 +25,16 @@ public:
 
     void fill(int x0, int x1, const Color& c) {
         for (int y = 0; y < kAtlasHeight; ++y)
-            for (int x = x0; x < x1; ++x) set(x, y, c);
+            for (int x = x0; x < x1; ++x)
+                set(x, y, c);
     }
 
     // A filled disc with a soft one-pixel edge.
     void disc(float cx, float cy, float r, const Color& c) {
         for (int y = 0; y < kAtlasHeight; ++y)
             for (int x = 0; x < kAtlasWidth / 2; ++x) {
-                const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                const float d =
+                    std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
                 blend(x, y, c, std::clamp(r - d + 0.5f, 0.0f, 1.0f));
             }
     }

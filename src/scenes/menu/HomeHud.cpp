@@ -50,9 +50,10 @@ Image& decoration(Scene& scene, GameObject& parent, const char* name, UiFactory:
 }
 
 // A square button on a card, with an icon as child 0.
-Button& iconButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor, Vec2 position,
-                   Vec2 size, const char* icon) {
-    Button& button = UiFactory::button(scene, parent, name, anchor, position, size, "Images/UI/panel.png", "", kCard);
+Button& iconButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor,
+                   Vec2 position, Vec2 size, const char* icon) {
+    Button& button =
+        UiFactory::button(scene, parent, name, anchor, position, size, "Images/UI/panel.png", "", kCard);
     decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), size * 0.72f, icon);
     return button;
 }
@@ -63,8 +64,8 @@ GameObject& holder(Scene& scene, GameObject& parent, const char* name) {
     return rect.gameObject();
 }
 
-Text& label(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* text, int font,
-            Color color = kInk) {
+Text& label(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* text,
+            int font, Color color = kInk) {
     Text& t = UiFactory::text(scene, parent, name, UiFactory::kCentre, position, size, text, font, color);
     t.bold = true;
     return t;
@@ -75,18 +76,20 @@ GameObject& needBars(Scene& scene, GameObject& hud, UIScript& ui) {
     RectTransform& row = UiFactory::rect(scene, hud, "Progresses", UiFactory::kTop, Vec2(0.0f, -130.0f),
                                          Vec2(1060.0f, 200.0f));
     Image* fills[5] = {};
-    static constexpr const char* kFillNames[5] = {"gameProgress", "eatingProgress", "washProgress", "sleepProgress",
-                                                  "exrciseProgress"};
+    static constexpr const char* kFillNames[5] = {"gameProgress", "eatingProgress", "washProgress",
+                                                  "sleepProgress", "exrciseProgress"};
     for (int i = 0; i < 5; ++i) {
         const float x = -420.0f + 210.0f * static_cast<float>(i);
-        Button& bar = UiFactory::button(scene, row.gameObject(), HomeHud::kBarNames[i], UiFactory::kCentre, Vec2(x, 0.0f),
-                                        Vec2(196.0f, 190.0f), "Images/UI/panel.png", "", kCard);
+        Button& bar =
+            UiFactory::button(scene, row.gameObject(), HomeHud::kBarNames[i], UiFactory::kCentre,
+                              Vec2(x, 0.0f), Vec2(196.0f, 190.0f), "Images/UI/panel.png", "", kCard);
         GameObject& o = bar.gameObject();
-        decoration(scene, o, "Icon", UiFactory::kCentre, Vec2(0.0f, 24.0f), Vec2(112.0f, 112.0f), kNeeds[i].icon);
+        decoration(scene, o, "Icon", UiFactory::kCentre, Vec2(0.0f, 24.0f), Vec2(112.0f, 112.0f),
+                   kNeeds[i].icon);
         decoration(scene, o, "Frame", UiFactory::kCentre, Vec2(0.0f, -58.0f), Vec2(168.0f, 40.0f),
                    "Images/UI/bar_frame.png");
-        Image& fill = decoration(scene, o, kFillNames[i], UiFactory::kCentre, Vec2(0.0f, -58.0f), Vec2(154.0f, 28.0f),
-                                 "Images/UI/bar_fill.png", kNeeds[i].fill);
+        Image& fill = decoration(scene, o, kFillNames[i], UiFactory::kCentre, Vec2(0.0f, -58.0f),
+                                 Vec2(154.0f, 28.0f), "Images/UI/bar_fill.png", kNeeds[i].fill);
         fill.type = Image::Type::Filled;
         fill.fillMethod = Image::FillMethod::Horizontal;
         fill.setFillAmount(0.0f);
@@ -104,28 +107,29 @@ GameObject& needBars(Scene& scene, GameObject& hud, UIScript& ui) {
 void skinControls(Scene& scene, GameObject& hud, UIScript& ui) {
     Button& change = UiFactory::button(scene, hud, "ChangeCharacterButton", kTopLeft, Vec2(95.0f, -330.0f),
                                        Vec2(130.0f, 130.0f), "Images/UI/panel.png", "", kCard);
-    Image& face = decoration(scene, change.gameObject(), "characterFaceImage", UiFactory::kCentre, Vec2(0.0f, 28.0f),
-                             Vec2(60.0f, 60.0f), "Images/UI/face_shiba.png");
+    Image& face = decoration(scene, change.gameObject(), "characterFaceImage", UiFactory::kCentre,
+                             Vec2(0.0f, 28.0f), Vec2(60.0f, 60.0f), "Images/UI/face_shiba.png");
     Text& counter = UiFactory::text(scene, change.gameObject(), "ChangeCharacterText", UiFactory::kCentre,
                                     Vec2(0.0f, -30.0f), Vec2(120.0f, 44.0f), "0/3", 34, kInk);
     counter.bold = true;
     // Under the counter, so it goes with it once the skin is unlocked.
-    decoration(scene, counter.gameObject(), "AdMark", UiFactory::kCentre, Vec2(48.0f, 78.0f), Vec2(46.0f, 46.0f),
-               "Images/UI/play_ad.png");
+    decoration(scene, counter.gameObject(), "AdMark", UiFactory::kCentre, Vec2(48.0f, 78.0f),
+               Vec2(46.0f, 46.0f), "Images/UI/play_ad.png");
     ui.ChangeCharacterButton = &change;
     ui.characterFaceImage = face.gameObject().getComponent<RectTransform>();
     ui.ChangeCharacterText = &counter;
 
-    Image& strip = UiFactory::image(scene, hud, "characterSlider", kTopLeft, Vec2(95.0f, -400.0f), Vec2(130.0f, 0.0f),
-                                    "Images/UI/panel.png", kCard);
+    Image& strip = UiFactory::image(scene, hud, "characterSlider", kTopLeft, Vec2(95.0f, -400.0f),
+                                    Vec2(130.0f, 0.0f), "Images/UI/panel.png", kCard);
     RectTransform& stripRect = *strip.gameObject().getComponent<RectTransform>();
     stripRect.pivot = Vec2(0.5f, 1.0f); // unrolls downward from under the button
     strip.raycastTarget = false;
     const char* faces[2] = {"Images/UI/face_pug.png", "Images/UI/face_shiba.png"};
     const char* names[2] = {"PugPicture", "ShibaPicture"};
     for (int i = 0; i < 2; ++i) {
-        Image& pic = decoration(scene, strip.gameObject(), names[i], UiFactory::kTop,
-                                Vec2(0.0f, -80.0f - 125.0f * static_cast<float>(i)), Vec2(104.0f, 104.0f), faces[i]);
+        Image& pic =
+            decoration(scene, strip.gameObject(), names[i], UiFactory::kTop,
+                       Vec2(0.0f, -80.0f - 125.0f * static_cast<float>(i)), Vec2(104.0f, 104.0f), faces[i]);
         pic.gameObject().setActive(false);
     }
     ui.characterSlider = &stripRect;
@@ -133,22 +137,22 @@ void skinControls(Scene& scene, GameObject& hud, UIScript& ui) {
 
 // The guide button, its growing text panel, and the daily quest button with its badge.
 void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
-    Button& guide = iconButton(scene, hud, "GuideButton", kTopRight, Vec2(-95.0f, -330.0f), Vec2(130.0f, 130.0f),
-                               "Images/UI/guide.png");
+    Button& guide = iconButton(scene, hud, "GuideButton", kTopRight, Vec2(-95.0f, -330.0f),
+                               Vec2(130.0f, 130.0f), "Images/UI/guide.png");
     ui.GuideButton = &guide;
 
     const Vec2 open(600.0f, 420.0f);
-    Image& panel = UiFactory::image(scene, hud, "GuideTextPanel", kTopRight, Vec2(-175.0f, -270.0f), Vec2(0.0f),
-                                    "Images/UI/panel.png", Color(1.0f, 0.98f, 0.93f, 0.97f));
+    Image& panel = UiFactory::image(scene, hud, "GuideTextPanel", kTopRight, Vec2(-175.0f, -270.0f),
+                                    Vec2(0.0f), "Images/UI/panel.png", Color(1.0f, 0.98f, 0.93f, 0.97f));
     RectTransform& panelRect = *panel.gameObject().getComponent<RectTransform>();
     panelRect.pivot = Vec2(1.0f, 1.0f); // opens out of the guide button's corner
-    RectTransform& content = UiFactory::rect(scene, panel.gameObject(), "GuideContent", UiFactory::kStretch, Vec2(0.0f),
-                                             Vec2(-60.0f, -44.0f));
-    Text& title = UiFactory::text(scene, content.gameObject(), "GuideTitle", UiFactory::kTop, Vec2(0.0f, -24.0f),
-                                  Vec2(540.0f, 48.0f), "Caring for your pet", 36, kInk);
+    RectTransform& content = UiFactory::rect(scene, panel.gameObject(), "GuideContent", UiFactory::kStretch,
+                                             Vec2(0.0f), Vec2(-60.0f, -44.0f));
+    Text& title = UiFactory::text(scene, content.gameObject(), "GuideTitle", UiFactory::kTop,
+                                  Vec2(0.0f, -24.0f), Vec2(540.0f, 48.0f), "Caring for your pet", 36, kInk);
     title.bold = true;
-    Text& text = UiFactory::text(scene, content.gameObject(), "GuideText", UiFactory::kTop, Vec2(0.0f, -200.0f),
-                                 Vec2(540.0f, 300.0f),
+    Text& text = UiFactory::text(scene, content.gameObject(), "GuideText", UiFactory::kTop,
+                                 Vec2(0.0f, -200.0f), Vec2(540.0f, 300.0f),
                                  "\u2022 Tap a bar to visit its room.\n"
                                  "\u2022 Kitchen: drag food onto its head.\n"
                                  "\u2022 Bathroom: water, soap, toilet.\n"
@@ -156,16 +160,16 @@ void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
                                  "\u2022 Gym: dance and lift weights.\n"
                                  "\u2022 Living room: play for coins.\n"
                                  "A full bar pays a coin reward!",
-                                 28, kInk);
-    text.alignment = platform::TextAnchor::UpperLeft;
+                                 30, kInk);
+    text.alignment = platform::TextAnchor::MiddleLeft;
     content.gameObject().setActive(false);
     auto& reveal = panel.gameObject().addComponent<RevealWhenOpen>();
     reveal.openSize = open;
     reveal.content = &content.gameObject();
     ui.GuideTextPanel = &panelRect;
 
-    Button& quests = iconButton(scene, hud, "DailyQuestButton", kTopRight, Vec2(-95.0f, -480.0f), Vec2(130.0f, 130.0f),
-                                "Images/UI/quest.png");
+    Button& quests = iconButton(scene, hud, "DailyQuestButton", kTopRight, Vec2(-95.0f, -480.0f),
+                                Vec2(130.0f, 130.0f), "Images/UI/quest.png");
     Image& badge = decoration(scene, quests.gameObject(), "Badge", UiFactory::kCentre, Vec2(48.0f, 48.0f),
                               Vec2(50.0f, 50.0f), "Images/UI/badge.png");
     badge.gameObject().setActive(false);
@@ -174,11 +178,12 @@ void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
 
 // One empty panel per room, each with the room's name, for the care rooms to fill.
 GameObject& roomPanels(Scene& scene, GameObject& hud) {
-    RectTransform& panels = UiFactory::rect(scene, hud, "Panels", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f));
+    RectTransform& panels =
+        UiFactory::rect(scene, hud, "Panels", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f));
     for (int i = 0; i < 5; ++i) {
         GameObject& panel = holder(scene, panels.gameObject(), HomeHud::kPanelNames[i]);
-        Image& pill = decoration(scene, panel, "RoomName", UiFactory::kTop, Vec2(0.0f, -290.0f), Vec2(360.0f, 76.0f),
-                                 "Images/UI/button.png", kCard);
+        Image& pill = decoration(scene, panel, "RoomName", UiFactory::kTop, Vec2(0.0f, -290.0f),
+                                 Vec2(360.0f, 76.0f), "Images/UI/button.png", kCard);
         label(scene, pill.gameObject(), "Text", Vec2(0.0f), Vec2(340.0f, 70.0f), kRoomTitles[i], 40);
     }
     return panels.gameObject();
@@ -192,8 +197,8 @@ HomeHud::Popups HomeHud::buildPopups(Scene& scene) {
     GameObject& root = canvas.gameObject();
 
     // The revive prompt: a shade over the screen that takes every touch, and a card.
-    Image& shade = UiFactory::image(scene, root, "RevivePanel", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",
-                                    Color(0.05f, 0.02f, 0.08f, 0.45f));
+    Image& shade = UiFactory::image(scene, root, "RevivePanel", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
+                                    "", Color(0.05f, 0.02f, 0.08f, 0.45f));
     GameObject& panel = shade.gameObject();
     // Low on the screen, so the burst stays in sight above it.
     UiFactory::image(scene, panel, "Card", UiFactory::kCentre, Vec2(0.0f, -430.0f), Vec2(800.0f, 560.0f),
@@ -205,8 +210,8 @@ HomeHud::Popups HomeHud::buildPopups(Scene& scene) {
     Button& revive = UiFactory::button(scene, panel, "ReviveButton", UiFactory::kCentre, Vec2(0.0f, -570.0f),
                                        Vec2(460.0f, 150.0f), "Images/UI/button.png", "Revive",
                                        Color(0.36f, 0.76f, 0.44f, 1.0f));
-    decoration(scene, revive.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-160.0f, 0.0f), Vec2(90.0f, 90.0f),
-               "Images/UI/play_ad.png");
+    decoration(scene, revive.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-160.0f, 0.0f),
+               Vec2(90.0f, 90.0f), "Images/UI/play_ad.png");
     panel.setActive(false);
     popups.revivePanel = &panel;
     popups.reviveButton = &revive;
@@ -226,8 +231,9 @@ UIScript& HomeHud::build(Scene& scene, GameObject& characters, const Popups& pop
     ui.Progresses = &needBars(scene, hud, ui);
     skinControls(scene, hud, ui);
     guideAndQuests(scene, hud, ui);
-    ui.PreviousRoomButton = &UiFactory::button(scene, hud, "PreviousRoomButton", kBottomLeft, Vec2(110.0f, 120.0f),
-                                               Vec2(150.0f, 150.0f), "Images/UI/arrow_left.png");
+    ui.PreviousRoomButton =
+        &UiFactory::button(scene, hud, "PreviousRoomButton", kBottomLeft, Vec2(110.0f, 120.0f),
+                           Vec2(150.0f, 150.0f), "Images/UI/arrow_left.png");
     ui.NextRoomButton = &UiFactory::button(scene, hud, "NextRoomButton", kBottomRight, Vec2(-110.0f, 120.0f),
                                            Vec2(150.0f, 150.0f), "Images/UI/arrow_right.png");
     ui.Characters = &characters;

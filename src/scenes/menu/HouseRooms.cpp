@@ -43,30 +43,52 @@ struct RoomStyle {
     RoomPalette variants[2];
 };
 
-Color rgb(float r, float g, float b) { return Color(r, g, b, 1.0f); }
+Color rgb(float r, float g, float b) {
+    return Color(r, g, b, 1.0f);
+}
 
 const RoomStyle kStyles[5] = {
-    {Paper::Stripes, Ground::Planks, Vec2(0.6f, 7.6f), Vec2(3.0f, 2.6f), &RoomFurniture::livingRoom,
+    {Paper::Stripes,
+     Ground::Planks,
+     Vec2(0.6f, 7.6f),
+     Vec2(3.0f, 2.6f),
+     &RoomFurniture::livingRoom,
      {{rgb(0.8f, 0.93f, 0.87f), rgb(0.72f, 0.88f, 0.81f), rgb(0.88f, 0.66f, 0.44f), rgb(0.96f, 0.54f, 0.46f),
        rgb(1.0f, 0.84f, 0.42f), rgb(0.3f, 0.66f, 0.72f)},
       {rgb(0.78f, 0.86f, 0.99f), rgb(0.7f, 0.8f, 0.96f), rgb(0.84f, 0.62f, 0.44f), rgb(0.32f, 0.62f, 0.8f),
        rgb(0.84f, 0.72f, 0.96f), rgb(0.48f, 0.82f, 0.6f)}}},
-    {Paper::Tiles, Ground::Checks, Vec2(-2.6f, 7.2f), Vec2(2.6f, 2.4f), &RoomFurniture::kitchen,
+    {Paper::Tiles,
+     Ground::Checks,
+     Vec2(-2.6f, 7.2f),
+     Vec2(2.6f, 2.4f),
+     &RoomFurniture::kitchen,
      {{rgb(1.0f, 0.95f, 0.76f), rgb(0.9f, 0.84f, 0.68f), rgb(0.58f, 0.78f, 0.88f), rgb(0.55f, 0.82f, 0.72f),
        rgb(0.93f, 0.95f, 0.99f), rgb(0.95f, 0.45f, 0.4f)},
       {rgb(1.0f, 0.9f, 0.9f), rgb(0.92f, 0.8f, 0.8f), rgb(0.96f, 0.72f, 0.52f), rgb(0.5f, 0.7f, 0.93f),
        rgb(1.0f, 0.96f, 0.78f), rgb(0.4f, 0.75f, 0.55f)}}},
-    {Paper::Tiles, Ground::Checks, Vec2(3.1f, 8.2f), Vec2(2.2f, 1.6f), &RoomFurniture::bathroom,
+    {Paper::Tiles,
+     Ground::Checks,
+     Vec2(3.1f, 8.2f),
+     Vec2(2.2f, 1.6f),
+     &RoomFurniture::bathroom,
      {{rgb(0.66f, 0.85f, 0.98f), rgb(0.96f, 0.98f, 1.0f), rgb(0.56f, 0.76f, 0.95f), rgb(0.42f, 0.7f, 0.92f),
        rgb(0.6f, 0.82f, 0.98f), rgb(0.3f, 0.72f, 0.7f)},
       {rgb(0.7f, 0.93f, 0.8f), rgb(0.97f, 1.0f, 0.98f), rgb(0.96f, 0.7f, 0.76f), rgb(0.95f, 0.6f, 0.68f),
        rgb(0.98f, 0.72f, 0.78f), rgb(0.72f, 0.6f, 0.9f)}}},
-    {Paper::Dots, Ground::Planks, Vec2(1.3f, 7.6f), Vec2(2.6f, 2.6f), &RoomFurniture::bedroom,
+    {Paper::Dots,
+     Ground::Planks,
+     Vec2(1.3f, 7.6f),
+     Vec2(2.6f, 2.6f),
+     &RoomFurniture::bedroom,
      {{rgb(0.84f, 0.78f, 0.96f), rgb(1.0f, 1.0f, 1.0f), rgb(0.8f, 0.6f, 0.42f), rgb(0.45f, 0.6f, 0.95f),
        rgb(0.98f, 0.86f, 0.5f), rgb(0.98f, 0.7f, 0.75f)},
       {rgb(0.78f, 0.93f, 0.88f), rgb(1.0f, 0.95f, 0.6f), rgb(0.78f, 0.58f, 0.42f), rgb(0.96f, 0.56f, 0.5f),
        rgb(0.62f, 0.8f, 0.98f), rgb(0.72f, 0.62f, 0.92f)}}},
-    {Paper::Stripes, Ground::Planks, Vec2(2.0f, 7.8f), Vec2(3.2f, 2.2f), &RoomFurniture::gym,
+    {Paper::Stripes,
+     Ground::Planks,
+     Vec2(2.0f, 7.8f),
+     Vec2(3.2f, 2.2f),
+     &RoomFurniture::gym,
      {{rgb(0.84f, 0.9f, 0.97f), rgb(0.77f, 0.84f, 0.94f), rgb(0.92f, 0.74f, 0.52f), rgb(0.3f, 0.56f, 0.95f),
        rgb(0.98f, 0.6f, 0.22f), rgb(0.95f, 0.35f, 0.35f)},
       {rgb(1.0f, 0.89f, 0.8f), rgb(0.98f, 0.82f, 0.72f), rgb(0.9f, 0.72f, 0.52f), rgb(0.36f, 0.78f, 0.5f),
@@ -79,7 +101,8 @@ std::shared_ptr<platform::Material> textured(std::string name, std::shared_ptr<p
     return m;
 }
 
-GameObject& meshObject(Scene& scene, GameObject& parent, std::string name, std::shared_ptr<const platform::Mesh> mesh,
+GameObject& meshObject(Scene& scene, GameObject& parent, std::string name,
+                       std::shared_ptr<const platform::Mesh> mesh,
                        std::shared_ptr<platform::Material> material) {
     GameObject& o = scene.createObject(std::move(name), &parent);
     o.addComponent<platform::MeshFilter>().mesh = std::move(mesh);
@@ -88,13 +111,17 @@ GameObject& meshObject(Scene& scene, GameObject& parent, std::string name, std::
 }
 
 // Walls around the room, the back one with its window hole, papered in one picture each.
-void walls(Scene& scene, GameObject& variant, const RoomStyle& style, const RoomPalette& p, const std::string& name) {
+void walls(Scene& scene, GameObject& variant, const RoomStyle& style, const RoomPalette& p,
+           const std::string& name) {
     MeshKit back;
-    const auto backMap = [](const Vec3& v) { return Vec2((v.x + kHalfWidth) / (2.0f * kHalfWidth), v.y / kHeight); };
+    const auto backMap = [](const Vec3& v) {
+        return Vec2((v.x + kHalfWidth) / (2.0f * kHalfWidth), v.y / kHeight);
+    };
     const auto slab = [&](float x0, float x1, float y0, float y1) {
         if (x1 <= x0 || y1 <= y0) return;
         back.addMapped(MeshBuilder::cube(1.0f),
-                       MeshKit::place(Vec3((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, kBack), Vec3(0.0f), Vec3(x1 - x0, y1 - y0, 0.3f)),
+                       MeshKit::place(Vec3((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, kBack), Vec3(0.0f),
+                                      Vec3(x1 - x0, y1 - y0, 0.3f)),
                        backMap);
     };
     const Vec2 c = style.window;
@@ -116,22 +143,33 @@ void walls(Scene& scene, GameObject& variant, const RoomStyle& style, const Room
 
     std::shared_ptr<platform::Texture> paper;
     switch (style.paper) {
-    case Paper::Stripes: paper = RoomTextures::stripes(p.wallA, p.wallB, 14); break;
-    case Paper::Tiles: paper = RoomTextures::tiles(p.wallA, p.wallB, 16, 13); break;
-    case Paper::Dots: paper = RoomTextures::dots(p.wallA, p.wallB, 12); break;
+    case Paper::Stripes:
+        paper = RoomTextures::stripes(p.wallA, p.wallB, 14);
+        break;
+    case Paper::Tiles:
+        paper = RoomTextures::tiles(p.wallA, p.wallB, 16, 13);
+        break;
+    case Paper::Dots:
+        paper = RoomTextures::dots(p.wallA, p.wallB, 12);
+        break;
     }
-    meshObject(scene, variant, "Walls", back.share(name + "Walls"), textured(name + "Wallpaper", std::move(paper)));
+    meshObject(scene, variant, "Walls", back.share(name + "Walls"),
+               textured(name + "Wallpaper", std::move(paper)));
 
     MeshKit floor;
-    floor.addMapped(MeshBuilder::cube(1.0f), MeshKit::place(Vec3(0.0f, -0.1f, (kNear + kBack) * 0.5f), Vec3(0.0f),
-                                                           Vec3(2.0f * kHalfWidth, 0.2f, kBack - kNear)),
+    floor.addMapped(MeshBuilder::cube(1.0f),
+                    MeshKit::place(Vec3(0.0f, -0.1f, (kNear + kBack) * 0.5f), Vec3(0.0f),
+                                   Vec3(2.0f * kHalfWidth, 0.2f, kBack - kNear)),
                     [](const Vec3& v) {
-                        return Vec2((v.x + kHalfWidth) / (2.0f * kHalfWidth), (v.z - kNear) / (kBack - kNear));
+                        return Vec2((v.x + kHalfWidth) / (2.0f * kHalfWidth),
+                                    (v.z - kNear) / (kBack - kNear));
                     });
-    std::shared_ptr<platform::Texture> ground = style.ground == Ground::Planks
-                                                    ? RoomTextures::planks(p.floor, 9)
-                                                    : RoomTextures::checks(Color(0.97f, 0.97f, 0.97f, 1.0f), p.floor, 14, 14);
-    meshObject(scene, variant, "Floor", floor.share(name + "Floor"), textured(name + "FloorLook", std::move(ground)));
+    std::shared_ptr<platform::Texture> ground =
+        style.ground == Ground::Planks
+            ? RoomTextures::planks(p.floor, 9)
+            : RoomTextures::checks(Color(0.97f, 0.97f, 0.97f, 1.0f), p.floor, 14, 14);
+    meshObject(scene, variant, "Floor", floor.share(name + "Floor"),
+               textured(name + "FloorLook", std::move(ground)));
 }
 
 GameObject& variant(Scene& scene, GameObject& room, const RoomStyle& style, int index) {
@@ -153,17 +191,20 @@ void collisionShell(Scene& scene, GameObject& room) {
         Vec3 centre;
         Vec3 size;
     };
-    const Slab slabs[] = {{{0.0f, -0.5f, -2.0f}, {16.0f, 1.0f, 16.0f}}, {{0.0f, 6.5f, 5.9f}, {16.0f, 13.0f, 1.0f}},
-                          {{-5.65f, 6.5f, -2.0f}, {1.0f, 13.0f, 16.0f}}, {{5.65f, 6.5f, -2.0f}, {1.0f, 13.0f, 16.0f}},
-                          {{0.0f, 6.5f, -5.5f}, {16.0f, 13.0f, 1.0f}},   {{0.0f, 10.0f, -2.0f}, {16.0f, 1.0f, 16.0f}}};
-    for (const Slab& s : slabs) shell.addComponent<platform::BoxCollider>(s.size, s.centre);
+    const Slab slabs[] = {
+        {{0.0f, -0.5f, -2.0f}, {16.0f, 1.0f, 16.0f}},  {{0.0f, 6.5f, 5.9f}, {16.0f, 13.0f, 1.0f}},
+        {{-5.65f, 6.5f, -2.0f}, {1.0f, 13.0f, 16.0f}}, {{5.65f, 6.5f, -2.0f}, {1.0f, 13.0f, 16.0f}},
+        {{0.0f, 6.5f, -5.5f}, {16.0f, 13.0f, 1.0f}},   {{0.0f, 10.0f, -2.0f}, {16.0f, 1.0f, 16.0f}}};
+    for (const Slab& s : slabs)
+        shell.addComponent<platform::BoxCollider>(s.size, s.centre);
 }
 
 // The kitchen: a surface just behind the pet that the dragged food slides along.
 void foodDragSurface(Scene& scene, GameObject& room) {
     GameObject& surface = scene.createObject("FoodDragSurface", &room);
     surface.layer = Layers::kFoodDrag;
-    surface.addComponent<platform::BoxCollider>(Vec3(16.0f, 16.0f, 0.2f), Vec3(0.0f, 5.0f, 1.6f)).setTrigger(true);
+    surface.addComponent<platform::BoxCollider>(Vec3(16.0f, 16.0f, 0.2f), Vec3(0.0f, 5.0f, 1.6f))
+        .setTrigger(true);
 }
 
 // The bedroom: its lamp and fairy lights (on while the pet is awake) and a night sky in the
@@ -171,7 +212,8 @@ void foodDragSurface(Scene& scene, GameObject& room) {
 void bedroomLights(Scene& scene, GameObject& room, const RoomStyle& style) {
     GameObject& lights = scene.createObject("Lights", &room);
     RoomKit bulb;
-    bulb.ball(Vec3(3.9f, 2.55f, 4.7f), Vec3(0.22f), Color(1.0f, 0.93f, 0.65f, 1.0f), Vec3(0.0f), RoomKit::Finish::Glow);
+    bulb.ball(Vec3(3.9f, 2.55f, 4.7f), Vec3(0.22f), Color(1.0f, 0.93f, 0.65f, 1.0f), Vec3(0.0f),
+              RoomKit::Finish::Glow);
     bulb.finish(scene, lights, "BedroomLamp");
     GameObject& lampLight = scene.createObject("LampLight", &lights);
     lampLight.transform().setPosition(Vec3(3.9f, 3.0f, 3.5f));
@@ -181,11 +223,13 @@ void bedroomLights(Scene& scene, GameObject& room, const RoomStyle& style) {
 
     GameObject& roomLights = scene.createObject("RoomLights", &room);
     RoomKit garland;
-    const Color colours[] = {rgb(1.0f, 0.5f, 0.5f), rgb(1.0f, 0.9f, 0.4f), rgb(0.5f, 0.9f, 0.6f), rgb(0.5f, 0.7f, 1.0f)};
+    const Color colours[] = {rgb(1.0f, 0.5f, 0.5f), rgb(1.0f, 0.9f, 0.4f), rgb(0.5f, 0.9f, 0.6f),
+                             rgb(0.5f, 0.7f, 1.0f)};
     for (int i = 0; i < 14; ++i) {
         const float x = -4.9f + 0.75f * static_cast<float>(i);
         const float sag = 0.35f * std::sin(3.14159f * static_cast<float>(i % 5) / 4.0f);
-        garland.ball(Vec3(x, 9.4f - sag, 5.32f), Vec3(0.12f, 0.16f, 0.12f), colours[i % 4], Vec3(0.0f), RoomKit::Finish::Glow);
+        garland.ball(Vec3(x, 9.4f - sag, 5.32f), Vec3(0.12f, 0.16f, 0.12f), colours[i % 4], Vec3(0.0f),
+                     RoomKit::Finish::Glow);
     }
     garland.finish(scene, roomLights, "FairyLights");
 
@@ -193,14 +237,17 @@ void bedroomLights(Scene& scene, GameObject& room, const RoomStyle& style) {
     RoomKit sky;
     const Vec2 c = style.window;
     const Vec2 s = style.windowSize;
-    sky.box(Vec3(c.x, c.y, 6.1f), Vec3(s.x + 0.4f, s.y + 0.4f, 0.05f), rgb(0.08f, 0.1f, 0.28f), Vec3(0.0f), RoomKit::Finish::Glow);
-    sky.ball(Vec3(c.x + 0.6f, c.y + 0.5f, 6.0f), Vec3(0.38f, 0.38f, 0.02f), rgb(1.0f, 0.96f, 0.75f), Vec3(0.0f), RoomKit::Finish::Glow);
-    sky.ball(Vec3(c.x + 0.78f, c.y + 0.62f, 5.98f), Vec3(0.32f, 0.32f, 0.02f), rgb(0.08f, 0.1f, 0.28f), Vec3(0.0f),
-             RoomKit::Finish::Glow);
-    const Vec2 stars[] = {{-0.9f, 0.7f}, {-0.4f, -0.5f}, {0.2f, 0.9f}, {-1.0f, -0.2f}, {0.8f, -0.6f}, {0.3f, -0.1f}};
+    sky.box(Vec3(c.x, c.y, 6.1f), Vec3(s.x + 0.4f, s.y + 0.4f, 0.05f), rgb(0.08f, 0.1f, 0.28f), Vec3(0.0f),
+            RoomKit::Finish::Glow);
+    sky.ball(Vec3(c.x + 0.6f, c.y + 0.5f, 6.0f), Vec3(0.38f, 0.38f, 0.02f), rgb(1.0f, 0.96f, 0.75f),
+             Vec3(0.0f), RoomKit::Finish::Glow);
+    sky.ball(Vec3(c.x + 0.78f, c.y + 0.62f, 5.98f), Vec3(0.32f, 0.32f, 0.02f), rgb(0.08f, 0.1f, 0.28f),
+             Vec3(0.0f), RoomKit::Finish::Glow);
+    const Vec2 stars[] = {{-0.9f, 0.7f},  {-0.4f, -0.5f}, {0.2f, 0.9f},
+                          {-1.0f, -0.2f}, {0.8f, -0.6f},  {0.3f, -0.1f}};
     for (const Vec2& st : stars)
-        sky.ball(Vec3(c.x + st.x, c.y + st.y, 6.0f), Vec3(0.06f, 0.06f, 0.01f), rgb(1.0f, 1.0f, 0.9f), Vec3(0.0f),
-                 RoomKit::Finish::Glow);
+        sky.ball(Vec3(c.x + st.x, c.y + st.y, 6.0f), Vec3(0.06f, 0.06f, 0.01f), rgb(1.0f, 1.0f, 0.9f),
+                 Vec3(0.0f), RoomKit::Finish::Glow);
     sky.finish(scene, night, "NightSky");
     night.setActive(false);
 }
@@ -231,11 +278,14 @@ GameObject& HouseRooms::garden(Scene& scene) {
     kit.ball(Vec3(16.0f, -18.0f, 50.0f), Vec3(30.0f), rgb(0.45f, 0.74f, 0.4f));
     kit.cylinder(Vec3(3.5f, 8.5f, 11.0f), 0.35f, 3.0f, rgb(0.55f, 0.38f, 0.25f));
     kit.ball(Vec3(3.5f, 10.6f, 11.0f), Vec3(1.6f, 1.4f, 1.6f), rgb(0.35f, 0.7f, 0.38f));
-    const Vec3 clouds[] = {{-3.0f, 11.5f, 14.0f}, {1.5f, 12.5f, 15.0f}, {-0.5f, 9.8f, 15.0f}, {5.0f, 10.5f, 14.0f}};
+    const Vec3 clouds[] = {
+        {-3.0f, 11.5f, 14.0f}, {1.5f, 12.5f, 15.0f}, {-0.5f, 9.8f, 15.0f}, {5.0f, 10.5f, 14.0f}};
     for (const Vec3& c : clouds) {
         kit.ball(c, Vec3(1.2f, 0.55f, 0.5f), Color(1.0f), Vec3(0.0f), RoomKit::Finish::Glow);
-        kit.ball(c + Vec3(0.9f, -0.15f, 0.0f), Vec3(0.8f, 0.45f, 0.45f), Color(1.0f), Vec3(0.0f), RoomKit::Finish::Glow);
-        kit.ball(c + Vec3(-0.9f, -0.2f, 0.0f), Vec3(0.7f, 0.4f, 0.4f), Color(1.0f), Vec3(0.0f), RoomKit::Finish::Glow);
+        kit.ball(c + Vec3(0.9f, -0.15f, 0.0f), Vec3(0.8f, 0.45f, 0.45f), Color(1.0f), Vec3(0.0f),
+                 RoomKit::Finish::Glow);
+        kit.ball(c + Vec3(-0.9f, -0.2f, 0.0f), Vec3(0.7f, 0.4f, 0.4f), Color(1.0f), Vec3(0.0f),
+                 RoomKit::Finish::Glow);
     }
     kit.finish(scene, garden, "Garden");
     return garden;

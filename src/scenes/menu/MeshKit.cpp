@@ -41,7 +41,8 @@ Mat4 MeshKit::place(const Vec3& offset, const Vec3& eulerDegrees, const Vec3& sc
 }
 
 MeshKit& MeshKit::add(const Mesh& shape, const Mat4& placement, const Color& color) {
-    return append(shape, placement, [color](const Vec3&, const Vec3&) { return color; }, nullptr);
+    return append(
+        shape, placement, [color](const Vec3&, const Vec3&) { return color; }, nullptr);
 }
 
 MeshKit& MeshKit::add(const Mesh& shape, const Mat4& placement, const Paint& paint) {
@@ -49,10 +50,12 @@ MeshKit& MeshKit::add(const Mesh& shape, const Mat4& placement, const Paint& pai
 }
 
 MeshKit& MeshKit::addMapped(const Mesh& shape, const Mat4& placement, const Mapping& mapping) {
-    return append(shape, placement, [](const Vec3&, const Vec3&) { return Color(1.0f); }, mapping);
+    return append(
+        shape, placement, [](const Vec3&, const Vec3&) { return Color(1.0f); }, mapping);
 }
 
-MeshKit& MeshKit::append(const Mesh& shape, const Mat4& placement, const Paint& paint, const Mapping& mapping) {
+MeshKit& MeshKit::append(const Mesh& shape, const Mat4& placement, const Paint& paint,
+                         const Mapping& mapping) {
     const auto first = static_cast<std::uint32_t>(positions_.size());
     const glm::mat3 linear(placement);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));

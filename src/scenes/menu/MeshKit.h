@@ -14,7 +14,8 @@
 class MeshKit {
 public:
     /// Colour of a vertex from its position and normal after placement.
-    using Paint = std::function<platform::Color(const platform::Vec3& position, const platform::Vec3& normal)>;
+    using Paint =
+        std::function<platform::Color(const platform::Vec3& position, const platform::Vec3& normal)>;
     /// Texture coordinate of a vertex from its position after placement.
     using Mapping = std::function<platform::Vec2(const platform::Vec3& position)>;
 

@@ -14,7 +14,9 @@ using Finish = RoomKit::Finish;
 
 constexpr float kWall = 5.4f; // the back wall's face
 
-Color shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
+Color shade(const Color& c, float f) {
+    return Color(c.r * f, c.g * f, c.b * f, c.a);
+}
 
 const Color kDark(0.2f, 0.2f, 0.24f, 1.0f);
 const Color kSteel(0.76f, 0.78f, 0.82f, 1.0f);
@@ -40,11 +42,17 @@ void bone(RoomKit& kit, const Vec3& c, float length, const Color& color, const V
 }
 
 void pottedPlant(RoomKit& kit, const Vec3& at, float size) {
-    kit.cylinder(at + Vec3(0.0f, 0.35f * size, 0.0f), 0.35f * size, 0.7f * size, Color(0.85f, 0.45f, 0.3f, 1.0f));
-    kit.cylinder(at + Vec3(0.0f, 0.72f * size, 0.0f), 0.4f * size, 0.1f * size, Color(0.78f, 0.4f, 0.27f, 1.0f));
-    const Vec3 leaves[] = {{0.0f, 1.35f, 0.0f}, {-0.35f, 1.1f, 0.05f}, {0.35f, 1.15f, -0.05f}, {0.1f, 1.7f, 0.1f},
+    kit.cylinder(at + Vec3(0.0f, 0.35f * size, 0.0f), 0.35f * size, 0.7f * size,
+                 Color(0.85f, 0.45f, 0.3f, 1.0f));
+    kit.cylinder(at + Vec3(0.0f, 0.72f * size, 0.0f), 0.4f * size, 0.1f * size,
+                 Color(0.78f, 0.4f, 0.27f, 1.0f));
+    const Vec3 leaves[] = {{0.0f, 1.35f, 0.0f},
+                           {-0.35f, 1.1f, 0.05f},
+                           {0.35f, 1.15f, -0.05f},
+                           {0.1f, 1.7f, 0.1f},
                            {-0.2f, 1.55f, -0.15f}};
-    for (const Vec3& l : leaves) kit.ball(at + l * size, Vec3(0.36f, 0.3f, 0.36f) * size, kLeaf);
+    for (const Vec3& l : leaves)
+        kit.ball(at + l * size, Vec3(0.36f, 0.3f, 0.36f) * size, kLeaf);
 }
 
 } // namespace
@@ -68,10 +76,12 @@ void RoomFurniture::livingRoom(RoomKit& kit, const RoomPalette& p) {
     for (float x : {-0.88f, 0.88f})
         kit.box(sofa + Vec3(x, 1.05f, -0.2f), Vec3(1.72f, 0.34f, 1.25f), shade(p.main, 1.08f));
     kit.box(sofa + Vec3(0.0f, 1.45f, 0.5f), Vec3(3.8f, 1.6f, 0.45f), p.main);
-    for (float x : {-1.95f, 1.95f}) kit.box(sofa + Vec3(x, 0.85f, -0.1f), Vec3(0.42f, 1.0f, 1.55f), shade(p.main, 0.92f));
+    for (float x : {-1.95f, 1.95f})
+        kit.box(sofa + Vec3(x, 0.85f, -0.1f), Vec3(0.42f, 1.0f, 1.55f), shade(p.main, 0.92f));
     kit.ball(sofa + Vec3(-1.3f, 1.55f, 0.1f), Vec3(0.42f, 0.38f, 0.16f), p.second, Vec3(0.0f, 0.0f, 12.0f));
     kit.ball(sofa + Vec3(1.2f, 1.5f, 0.1f), Vec3(0.38f, 0.34f, 0.16f), p.accent, Vec3(0.0f, 0.0f, -10.0f));
-    for (float x : {-1.7f, 1.7f}) kit.cylinder(sofa + Vec3(x, 0.1f, -0.7f), 0.08f, 0.2f, p.wood);
+    for (float x : {-1.7f, 1.7f})
+        kit.cylinder(sofa + Vec3(x, 0.1f, -0.7f), 0.08f, 0.2f, p.wood);
 
     // The TV on a low cabinet on the right.
     const Vec3 tv(3.1f, 0.0f, 4.75f);
@@ -82,12 +92,12 @@ void RoomFurniture::livingRoom(RoomKit& kit, const RoomPalette& p) {
     }
     kit.box(tv + Vec3(0.0f, 1.12f, 0.2f), Vec3(0.5f, 0.24f, 0.3f), kDark);
     kit.box(tv + Vec3(0.0f, 2.05f, 0.25f), Vec3(2.5f, 1.55f, 0.16f), kDark);
-    kit.box(tv + Vec3(0.0f, 2.08f, 0.16f), Vec3(2.25f, 1.3f, 0.02f), Color(0.45f, 0.76f, 0.98f, 1.0f), Vec3(0.0f),
-            Finish::Glow);
-    kit.box(tv + Vec3(0.0f, 1.6f, 0.15f), Vec3(2.25f, 0.36f, 0.02f), Color(0.5f, 0.85f, 0.45f, 1.0f), Vec3(0.0f),
-            Finish::Glow);
-    kit.ball(tv + Vec3(0.65f, 2.45f, 0.14f), Vec3(0.2f, 0.2f, 0.01f), Color(1.0f, 0.92f, 0.45f, 1.0f), Vec3(0.0f),
-             Finish::Glow);
+    kit.box(tv + Vec3(0.0f, 2.08f, 0.16f), Vec3(2.25f, 1.3f, 0.02f), Color(0.45f, 0.76f, 0.98f, 1.0f),
+            Vec3(0.0f), Finish::Glow);
+    kit.box(tv + Vec3(0.0f, 1.6f, 0.15f), Vec3(2.25f, 0.36f, 0.02f), Color(0.5f, 0.85f, 0.45f, 1.0f),
+            Vec3(0.0f), Finish::Glow);
+    kit.ball(tv + Vec3(0.65f, 2.45f, 0.14f), Vec3(0.2f, 0.2f, 0.01f), Color(1.0f, 0.92f, 0.45f, 1.0f),
+             Vec3(0.0f), Finish::Glow);
     bone(kit, tv + Vec3(-0.35f, 1.95f, 0.13f), 0.7f, Color(1.0f, 0.98f, 0.92f, 1.0f));
 
     // A round rug under the pet.
@@ -101,7 +111,8 @@ void RoomFurniture::livingRoom(RoomKit& kit, const RoomPalette& p) {
     kit.cylinder(lamp + Vec3(0.0f, 1.8f, 0.0f), 0.05f, 3.5f, kDark);
     kit.cylinder(lamp + Vec3(0.0f, 3.6f, 0.0f), 0.5f, 0.6f, p.second);
     kit.cylinder(lamp + Vec3(0.0f, 3.92f, 0.0f), 0.42f, 0.04f, shade(p.second, 0.9f));
-    kit.ball(lamp + Vec3(0.0f, 3.35f, 0.0f), Vec3(0.2f), Color(1.0f, 0.95f, 0.7f, 1.0f), Vec3(0.0f), Finish::Glow);
+    kit.ball(lamp + Vec3(0.0f, 3.35f, 0.0f), Vec3(0.2f), Color(1.0f, 0.95f, 0.7f, 1.0f), Vec3(0.0f),
+             Finish::Glow);
     pottedPlant(kit, Vec3(4.55f, 0.0f, 2.6f), 1.1f);
 
     // A picture of a bone above the sofa, a ball on the floor.
@@ -166,7 +177,8 @@ void RoomFurniture::kitchen(RoomKit& kit, const RoomPalette& p) {
     kit.torus(bowl + Vec3(0.0f, 0.38f, 0.0f), 0.55f, 0.07f, shade(p.second, 0.85f));
     for (int i = 0; i < 7; ++i) {
         const float a = static_cast<float>(i) * 0.9f;
-        kit.ball(bowl + Vec3(0.28f * std::cos(a), 0.4f + 0.02f * static_cast<float>(i % 3), 0.28f * std::sin(a)),
+        kit.ball(bowl +
+                     Vec3(0.28f * std::cos(a), 0.4f + 0.02f * static_cast<float>(i % 3), 0.28f * std::sin(a)),
                  Vec3(0.1f, 0.07f, 0.1f), Color(0.65f, 0.4f, 0.2f, 1.0f));
     }
     kit.box(Vec3(0.0f, 0.1f, kWall - 0.03f), Vec3(10.3f, 0.2f, 0.06f), p.trim);
@@ -178,12 +190,15 @@ void RoomFurniture::bathroom(RoomKit& kit, const RoomPalette& p) {
     kit.box(tub + Vec3(0.0f, 0.7f, 0.0f), Vec3(3.9f, 1.3f, 2.1f), kWhite);
     kit.capsule(tub + Vec3(0.0f, 1.36f, -1.02f), 0.12f, 3.9f, kWhite, Vec3(0.0f, 0.0f, 90.0f));
     kit.capsule(tub + Vec3(-1.92f, 1.36f, 0.0f), 0.12f, 2.1f, kWhite, Vec3(90.0f, 0.0f, 0.0f));
-    kit.box(tub + Vec3(0.0f, 1.3f, 0.05f), Vec3(3.6f, 0.06f, 1.8f), Color(0.55f, 0.82f, 0.98f, 1.0f), Vec3(0.0f),
-            Finish::Glass);
-    const Vec3 foam[] = {{-1.2f, 1.45f, -0.3f}, {-0.6f, 1.5f, 0.2f}, {0.0f, 1.42f, -0.4f}, {0.6f, 1.52f, 0.3f},
-                         {1.2f, 1.45f, -0.2f},  {-0.2f, 1.55f, 0.5f}, {0.9f, 1.4f, -0.6f}};
-    for (const Vec3& f : foam) kit.ball(tub + f, Vec3(0.32f, 0.22f, 0.3f), Color(1.0f, 1.0f, 1.0f, 1.0f));
-    for (float x : {-1.7f, 1.7f}) kit.ball(tub + Vec3(x, 0.08f, -0.9f), Vec3(0.14f), p.accent);
+    kit.box(tub + Vec3(0.0f, 1.3f, 0.05f), Vec3(3.6f, 0.06f, 1.8f), Color(0.55f, 0.82f, 0.98f, 1.0f),
+            Vec3(0.0f), Finish::Glass);
+    const Vec3 foam[] = {{-1.2f, 1.45f, -0.3f}, {-0.6f, 1.5f, 0.2f},  {0.0f, 1.42f, -0.4f},
+                         {0.6f, 1.52f, 0.3f},   {1.2f, 1.45f, -0.2f}, {-0.2f, 1.55f, 0.5f},
+                         {0.9f, 1.4f, -0.6f}};
+    for (const Vec3& f : foam)
+        kit.ball(tub + f, Vec3(0.32f, 0.22f, 0.3f), Color(1.0f, 1.0f, 1.0f, 1.0f));
+    for (float x : {-1.7f, 1.7f})
+        kit.ball(tub + Vec3(x, 0.08f, -0.9f), Vec3(0.14f), p.accent);
     kit.capsule(tub + Vec3(1.2f, 2.2f, 1.0f), 0.05f, 0.8f, kSteel, Vec3(90.0f, 0.0f, 0.0f));
     kit.cylinder(tub + Vec3(1.2f, 2.2f, 0.55f), 0.2f, 0.1f, kSteel, Vec3(60.0f, 0.0f, 0.0f));
     const Vec3 duck = tub + Vec3(-1.4f, 1.62f, -1.0f);
@@ -210,9 +225,10 @@ void RoomFurniture::bathroom(RoomKit& kit, const RoomPalette& p) {
     kit.ball(sink + Vec3(0.0f, 1.75f, 0.0f), Vec3(0.8f, 0.25f, 0.5f), kWhite);
     kit.cylinder(sink + Vec3(0.0f, 2.1f, 0.4f), 0.05f, 0.4f, kSteel);
     kit.box(sink + Vec3(0.0f, 3.9f, 0.46f), Vec3(1.7f, 2.0f, 0.08f), p.trim);
-    kit.box(sink + Vec3(0.0f, 3.9f, 0.4f), Vec3(1.45f, 1.75f, 0.04f), Color(0.78f, 0.9f, 0.98f, 1.0f), Vec3(0.0f),
+    kit.box(sink + Vec3(0.0f, 3.9f, 0.4f), Vec3(1.45f, 1.75f, 0.04f), Color(0.78f, 0.9f, 0.98f, 1.0f),
+            Vec3(0.0f), Finish::Glow);
+    kit.box(sink + Vec3(-0.3f, 4.2f, 0.37f), Vec3(0.1f, 0.9f, 0.01f), kWhite, Vec3(0.0f, 0.0f, -35.0f),
             Finish::Glow);
-    kit.box(sink + Vec3(-0.3f, 4.2f, 0.37f), Vec3(0.1f, 0.9f, 0.01f), kWhite, Vec3(0.0f, 0.0f, -35.0f), Finish::Glow);
 
     // Towels on a bar, a mat in front of the tub.
     kit.capsule(Vec3(0.6f, 3.4f, kWall - 0.12f), 0.04f, 1.4f, kSteel, Vec3(0.0f, 0.0f, 90.0f));
@@ -239,7 +255,8 @@ void RoomFurniture::bedroom(RoomKit& kit, const RoomPalette& p) {
     const Color fur(0.78f, 0.55f, 0.35f, 1.0f);
     kit.ball(teddy, Vec3(0.3f, 0.35f, 0.26f), fur);
     kit.ball(teddy + Vec3(0.0f, 0.5f, -0.05f), Vec3(0.26f), fur);
-    for (float s : {-1.0f, 1.0f}) kit.ball(teddy + Vec3(s * 0.2f, 0.72f, -0.05f), Vec3(0.09f), fur);
+    for (float s : {-1.0f, 1.0f})
+        kit.ball(teddy + Vec3(s * 0.2f, 0.72f, -0.05f), Vec3(0.09f), fur);
     kit.ball(teddy + Vec3(0.0f, 0.45f, -0.27f), Vec3(0.1f, 0.08f, 0.06f), Color(0.95f, 0.85f, 0.7f, 1.0f));
 
     // The nightstand and its lamp on the right.
@@ -257,10 +274,12 @@ void RoomFurniture::bedroom(RoomKit& kit, const RoomPalette& p) {
     kit.cylinder(Vec3(0.0f, 0.012f, 0.4f), 2.8f, 0.024f, p.accent);
     kit.cylinder(Vec3(0.0f, 0.02f, 0.4f), 2.3f, 0.024f, shade(p.accent, 1.12f));
     kit.box(Vec3(3.6f, 4.0f, kWall - 0.3f), Vec3(2.2f, 0.12f, 0.6f), p.wood);
-    const Color books[] = {p.main, p.second, Color(0.95f, 0.8f, 0.3f, 1.0f), Color(0.5f, 0.75f, 0.5f, 1.0f), p.accent};
+    const Color books[] = {p.main, p.second, Color(0.95f, 0.8f, 0.3f, 1.0f), Color(0.5f, 0.75f, 0.5f, 1.0f),
+                           p.accent};
     for (int i = 0; i < 5; ++i)
-        kit.box(Vec3(2.8f + 0.3f * static_cast<float>(i), 4.42f, kWall - 0.3f), Vec3(0.24f, 0.72f - 0.06f * static_cast<float>(i % 2), 0.5f),
-                books[i], Vec3(0.0f, 0.0f, i == 4 ? -14.0f : 0.0f));
+        kit.box(Vec3(2.8f + 0.3f * static_cast<float>(i), 4.42f, kWall - 0.3f),
+                Vec3(0.24f, 0.72f - 0.06f * static_cast<float>(i % 2), 0.5f), books[i],
+                Vec3(0.0f, 0.0f, i == 4 ? -14.0f : 0.0f));
     frame(kit, Vec2(-2.95f, 6.4f), Vec2(1.5f, 1.1f), p.wood, Color(0.35f, 0.4f, 0.75f, 1.0f));
     kit.ball(Vec3(-3.2f, 6.55f, kWall - 0.13f), Vec3(0.22f, 0.22f, 0.02f), Color(1.0f, 0.95f, 0.6f, 1.0f));
     kit.box(Vec3(0.0f, 0.1f, kWall - 0.03f), Vec3(10.3f, 0.2f, 0.06f), p.trim);
@@ -273,7 +292,8 @@ void RoomFurniture::gym(RoomKit& kit, const RoomPalette& p) {
 
     // A dumbbell rack on the left.
     const Vec3 rack(-3.3f, 0.0f, 4.7f);
-    for (float x : {-1.3f, 1.3f}) kit.box(rack + Vec3(x, 1.1f, 0.0f), Vec3(0.14f, 2.2f, 0.7f), kDark);
+    for (float x : {-1.3f, 1.3f})
+        kit.box(rack + Vec3(x, 1.1f, 0.0f), Vec3(0.14f, 2.2f, 0.7f), kDark);
     for (float y : {0.7f, 1.6f}) {
         kit.box(rack + Vec3(0.0f, y, 0.0f), Vec3(2.7f, 0.1f, 0.7f), kDark);
         for (int i = 0; i < 3; ++i)
@@ -285,10 +305,11 @@ void RoomFurniture::gym(RoomKit& kit, const RoomPalette& p) {
     const Vec3 mill(3.5f, 0.0f, 3.7f);
     kit.box(mill + Vec3(0.0f, 0.22f, 0.0f), Vec3(1.7f, 0.4f, 3.0f), kDark);
     kit.box(mill + Vec3(0.0f, 0.44f, 0.0f), Vec3(1.35f, 0.06f, 2.8f), Color(0.12f, 0.12f, 0.14f, 1.0f));
-    for (float x : {-0.75f, 0.75f}) kit.capsule(mill + Vec3(x, 1.4f, -1.3f), 0.07f, 2.2f, kSteel, Vec3(-12.0f, 0.0f, 0.0f));
+    for (float x : {-0.75f, 0.75f})
+        kit.capsule(mill + Vec3(x, 1.4f, -1.3f), 0.07f, 2.2f, kSteel, Vec3(-12.0f, 0.0f, 0.0f));
     kit.box(mill + Vec3(0.0f, 2.45f, -1.55f), Vec3(1.6f, 0.5f, 0.3f), p.second, Vec3(-20.0f, 0.0f, 0.0f));
-    kit.box(mill + Vec3(0.0f, 2.5f, -1.72f), Vec3(1.0f, 0.28f, 0.02f), Color(0.5f, 1.0f, 0.6f, 1.0f), Vec3(-20.0f, 0.0f, 0.0f),
-            Finish::Glow);
+    kit.box(mill + Vec3(0.0f, 2.5f, -1.72f), Vec3(1.0f, 0.28f, 0.02f), Color(0.5f, 1.0f, 0.6f, 1.0f),
+            Vec3(-20.0f, 0.0f, 0.0f), Finish::Glow);
 
     // A punching bag hanging by the left wall, a gym ball and a kettlebell on the right.
     kit.box(Vec3(-4.7f, 6.2f, 0.9f), Vec3(0.9f, 0.12f, 0.12f), kDark);

@@ -11,35 +11,43 @@ using platform::Vec3;
 
 MeshKit& RoomKit::kit(Finish finish) {
     switch (finish) {
-    case Finish::Glow: hasGlow_ = true; return glow_;
-    case Finish::Glass: hasGlass_ = true; return glass_;
-    case Finish::Solid: break;
+    case Finish::Glow:
+        hasGlow_ = true;
+        return glow_;
+    case Finish::Glass:
+        hasGlass_ = true;
+        return glass_;
+    case Finish::Solid:
+        break;
     }
     hasSolid_ = true;
     return solid_;
 }
 
-RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, const Vec3& euler, Finish finish) {
+RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, const Vec3& euler,
+                      Finish finish) {
     kit(finish).add(MeshBuilder::cube(1.0f), MeshKit::place(centre, euler, size), color);
     return *this;
 }
 
-RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler, Finish finish) {
-    kit(finish).add(MeshBuilder::sphere(0.5f, 24, 14), MeshKit::place(centre, euler, radii * 2.0f), color);
+RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler,
+                       Finish finish) {
+    kit(finish).add(MeshBuilder::sphere(0.5f, 18, 10), MeshKit::place(centre, euler, radii * 2.0f), color);
     return *this;
 }
 
-RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const Color& color, const Vec3& euler,
-                           Finish finish) {
-    kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, 24), MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)),
-                    color);
+RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const Color& color,
+                           const Vec3& euler, Finish finish) {
+    kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, 20),
+                    MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)), color);
     return *this;
 }
 
-RoomKit& RoomKit::capsule(const Vec3& centre, float radius, float height, const Color& color, const Vec3& euler) {
+RoomKit& RoomKit::capsule(const Vec3& centre, float radius, float height, const Color& color,
+                          const Vec3& euler) {
     kit(Finish::Solid)
-        .add(MeshBuilder::capsule(0.5f, 2.0f, 16, 6), MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)),
-             color);
+        .add(MeshBuilder::capsule(0.5f, 2.0f, 16, 6),
+             MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)), color);
     return *this;
 }
 
@@ -61,7 +69,8 @@ RoomKit& RoomKit::dumbbell(const Vec3& centre, float length, const Color& plates
     cylinder(centre, 0.06f, length, steel, Vec3(0.0f, 0.0f, 90.0f));
     for (float side : {-1.0f, 1.0f}) {
         cylinder(centre + Vec3(side * half * 0.7f, 0.0f, 0.0f), 0.2f, 0.14f, plates, Vec3(0.0f, 0.0f, 90.0f));
-        cylinder(centre + Vec3(side * half * 0.92f, 0.0f, 0.0f), 0.15f, 0.1f, plates, Vec3(0.0f, 0.0f, 90.0f));
+        cylinder(centre + Vec3(side * half * 0.92f, 0.0f, 0.0f), 0.15f, 0.1f, plates,
+                 Vec3(0.0f, 0.0f, 90.0f));
     }
     return *this;
 }

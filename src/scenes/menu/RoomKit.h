@@ -30,7 +30,8 @@ public:
                      const platform::Vec3& euler = platform::Vec3(0.0f));
     /// A flat ring lying in the XZ plane before turning.
     RoomKit& torus(const platform::Vec3& centre, float major, float minor, const platform::Color& color,
-                   const platform::Vec3& euler = platform::Vec3(0.0f), const platform::Vec3& scale = platform::Vec3(1.0f));
+                   const platform::Vec3& euler = platform::Vec3(0.0f),
+                   const platform::Vec3& scale = platform::Vec3(1.0f));
     /// An upright cone standing on `base`.
     RoomKit& cone(const platform::Vec3& base, float radius, float height, const platform::Color& color,
                   const platform::Vec3& euler = platform::Vec3(0.0f), Finish finish = Finish::Solid);

@@ -18,7 +18,8 @@ std::shared_ptr<Texture> paint(const char* name, const std::function<Color(float
     std::vector<std::uint8_t> px(static_cast<std::size_t>(kSize * kSize * 4));
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const Color c = at((static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize);
+            const Color c =
+                at((static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize);
             auto* p = &px[static_cast<std::size_t>((y * kSize + x) * 4)];
             for (int k = 0; k < 4; ++k)
                 p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
@@ -26,9 +27,13 @@ std::shared_ptr<Texture> paint(const char* name, const std::function<Color(float
     return Texture::create(kSize, kSize, std::move(px), name);
 }
 
-Color shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, 1.0f); }
+Color shade(const Color& c, float f) {
+    return Color(c.r * f, c.g * f, c.b * f, 1.0f);
+}
 
-float fract(float x) { return x - std::floor(x); }
+float fract(float x) {
+    return x - std::floor(x);
+}
 
 } // namespace
 
