@@ -52,6 +52,8 @@ void UIScript::Awake() {
 }
 
 void UIScript::Start() {
+    // The controller of the loading scene loads the record; without it there is nothing to show.
+    if (!UserData::Instance) return;
     // Copies: the saves below replace the record.
     const UserData data = *UserData::Instance;
     startCount = platform::Clock::localNow();

@@ -56,8 +56,8 @@ void AdOverlayPass::draw(int width, int height) {
     gl_.batch->flush();
 }
 
-void AdOverlayPass::label(const std::string& text, Vec2 centre, float pixelSize, bool bold, const Color& color,
-                          float wrapWidth) {
+void AdOverlayPass::label(const std::string& text, Vec2 centre, float pixelSize, bool bold,
+                          const Color& color, float wrapWidth) {
     const TextRenderer::Label* l = gl_.text.label(text, static_cast<int>(std::lround(pixelSize)), bold,
                                                   static_cast<int>(wrapWidth), TextRenderer::Align::Center);
     if (!l) return;
@@ -88,7 +88,8 @@ void AdOverlayPass::drawOverlay(const HouseAdOverlay& overlay, float w, float h)
     const float discSize = card.y * 0.30f;
     const Vec2 discCentre(centre.x, cardMin.y + card.y * 0.45f);
     gl_.batch->rect(gl_.disc, discCentre - discSize * 0.5f, discCentre + discSize * 0.5f, full, accent);
-    label(seconds > 0 ? std::to_string(seconds) : "\xE2\x9C\x93", discCentre, discSize * 0.5f, true, Color(1.0f));
+    label(seconds > 0 ? std::to_string(seconds) : "\xE2\x9C\x93", discCentre, discSize * 0.5f, true,
+          Color(1.0f));
     label(countdownText(overlay), Vec2(centre.x, cardMin.y + card.y * 0.16f), unit * 0.042f, false, ink,
           card.x * 0.9f);
 
@@ -97,7 +98,8 @@ void AdOverlayPass::drawOverlay(const HouseAdOverlay& overlay, float w, float h)
     const Vec2 closeMin(close.x, close.y);
     const Vec2 closeMax(close.x + close.width, close.y + close.height);
     gl_.batch->rect(gl_.disc, closeMin, closeMax, full, Color(1.0f, 1.0f, 1.0f, 0.95f));
-    label("\xC3\x97", (closeMin + closeMax) * 0.5f, close.height * 0.8f, true, Color(0.2f, 0.2f, 0.25f, 1.0f));
+    label("\xC3\x97", (closeMin + closeMax) * 0.5f, close.height * 0.8f, true,
+          Color(0.2f, 0.2f, 0.25f, 1.0f));
 }
 
 void AdOverlayPass::drawBanner(const HouseBannerView& banner, float w, float h) {

@@ -5,6 +5,7 @@
 #include "platform/desktop/OpenAlCapture.h"
 #include "platform/desktop/OpenAlDevice.h"
 #include "platform/desktop/PngWriter.h"
+#include "platform/desktop/SdlUrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/services/HouseAdNetwork.h"
 
@@ -12,7 +13,6 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -33,6 +33,11 @@ SDL_Point fittedSize(const DesktopWindowSettings& settings) {
     return {std::max(1, static_cast<int>(size.x * fit)), std::max(1, static_cast<int>(size.y * fit))};
 }
 
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 // SDL_VIDEODRIVER may list several drivers, separated by commas.
 bool requestedByName(const std::string& driver) {
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
@@ -46,6 +51,35 @@ std::string sdlError() {
     return e && *e ? e : "no reason given";
 }
 
+// Starts SDL's video once for the whole process. It stays up after the window closes: the GL
+// and X11 libraries keep per-connection state that closing and reopening would leak each time.
+bool startVideo(std::string& error) {
+    static bool started = false;
+    if (started) return true;
+#ifdef __linux__
+    // Saves probing each driver (whose libraries print their own complaints) when there is
+    // plainly no display; a driver named in SDL_VIDEODRIVER (kmsdrm, offscreen) is still tried.
+    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        error = "no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = "no display is available (" + sdlError() + ")";
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see
+    // is only what the player wants when they asked for that driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!requestedByName(driver) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display is available (DISPLAY and WAYLAND_DISPLAY lead nowhere)";
+        return false;
+    }
+    started = true;
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<FrameHost> DesktopWindow::open(Engine& engine, std::string& error) {
@@ -56,30 +90,18 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
                                                        const DesktopWindowSettings& settings) {
     // A click that brings the window forward also counts as a press, as a tap would.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = "no display is available (" + sdlError() + ")";
-        return nullptr;
-    }
-    // Without a display SDL falls back to drivers that show nothing; a window nobody can see
-    // is only what the player wants when they asked for that driver by name.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!requestedByName(driver) && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "no display is available (DISPLAY and WAYLAND_DISPLAY lead nowhere)";
-        return nullptr;
-    }
+    if (!startVideo(error)) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     const SDL_Point size = fittedSize(settings);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.x, size.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = "cannot open a window (" + sdlError() + ")";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
@@ -88,16 +110,18 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
         error = "OpenGL 3.3 core is not available (" + sdlError() + ")";
         if (context) SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> host(new DesktopWindow(engine, window, context, settings));
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::create(engine, window, context, settings.samples, error);
+    std::unique_ptr<GlRenderer> renderer =
+        GlRenderer::create(engine, window, context, settings.samples, error);
     if (!renderer) return nullptr; // the window's destructor closes it again
     host->renderer_ = static_cast<GlRenderer*>(&engine.addModule(std::move(renderer)));
 
-    // With a window, a full-screen ad stays until the player closes it.
+    // With a window, a full-screen ad stays until the player closes it, and web addresses
+    // open in the browser.
     HouseAdNetwork::of(engine).setHeadless(false);
+    installSdlUrlOpener();
     if (settings.installAudio) {
         OpenAlDevice::installOrSilent();
         OpenAlCapture::install();
@@ -107,13 +131,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
 
 DesktopWindow::DesktopWindow(Engine& engine, SDL_Window* window, void* context,
                              const DesktopWindowSettings& settings)
-    : window_(window), context_(context), input_(engine, window),
-      savedScreenWidth_(Screen::width()), savedScreenHeight_(Screen::height()) {
+    : window_(window), context_(context), input_(engine, window), savedScreenWidth_(Screen::width()),
+      savedScreenHeight_(Screen::height()) {
     vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     pace_ = settings.vsync && !vsyncActive_;
     updateScreenSize();
-    SDL_ShowWindow(window_);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -121,7 +144,7 @@ DesktopWindow::~DesktopWindow() {
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    removeSdlUrlOpener();
     Screen::setSize(savedScreenWidth_, savedScreenHeight_);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context (through libepoxy) that
-// paces frames in real time. Opening it adds a GlRenderer to the engine, installs OpenAL
-// sound, and tells the ad network that ads now wait for the player's close. Each nextFrame()
-// feeds SDL's events into the engine's input and keeps Screen at the drawable size.
+// paces frames in real time. Opening it adds a GlRenderer to the engine, installs OpenAL sound
+// and the browser opener (closing it takes the opener back), and tells the ad network that ads
+// now wait for the player's close. Each nextFrame() feeds SDL's events into the engine's input
+// and keeps Screen at the drawable size.
 
 #include "platform/core/FrameHost.h"
 #include "platform/core/Ref.h"
@@ -28,7 +29,7 @@ struct DesktopWindowSettings {
     /// Waits for the display's refresh on each frame; when the driver cannot, frames are
     /// paced to 60 per second instead. Off: frames run as fast as they draw (benchmarks, tests).
     bool vsync = true;
-    /// Samples per pixel for smooth edges (1: none).
+    /// Samples per pixel for smooth edges (1: none); always 1 on a software rasteriser.
     int samples = 4;
     /// Installs the OpenAL sound output and microphone (else the current device stays).
     bool installAudio = true;

@@ -9,8 +9,22 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 
 namespace platform {
+
+namespace {
+
+bool isSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string_view n(name);
+    for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "SWR", "Software"})
+        if (n.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+} // namespace
 
 GlRenderer::GlRenderer(SDL_Window* window, void* context, int samples)
     : window_(window), context_(context), samples_(std::max(1, samples)) {}
@@ -23,6 +37,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(Engine& engine, SDL_Window* windo
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     renderer->samples_ = std::clamp(renderer->samples_, 1, std::max(1, static_cast<int>(maxSamples)));
+    // A software rasteriser pays for every sample: smooth edges would cost the frame rate.
+    if (isSoftwareRenderer()) renderer->samples_ = 1;
     renderer->target_ = std::make_unique<RenderTarget>();
     renderer->world_ = std::make_unique<WorldPass>(*renderer->gl_);
     renderer->ui_ = std::make_unique<UiPass>(*renderer->gl_);
@@ -53,7 +69,8 @@ bool GlRenderer::drawFrame() {
     const int height = Screen::height();
     if (!target_->bind(width, height, samples_)) {
         if (samples_ > 1) {
-            std::cerr << "pawhouse: the driver has no " << samples_ << "x multisampled target; edges stay sharp\n";
+            std::cerr << "pawhouse: the driver has no " << samples_
+                      << "x multisampled target; edges stay sharp\n";
             samples_ = 1;
         }
         if (!target_->bind(width, height, samples_)) {

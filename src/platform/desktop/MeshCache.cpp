@@ -23,7 +23,8 @@ constexpr std::uint64_t kIdleFrames = 300;
 } // namespace
 
 MeshCache::~MeshCache() {
-    for (auto& [mesh, gpu] : meshes_) release(gpu);
+    for (auto& [mesh, gpu] : meshes_)
+        release(gpu);
 }
 
 void MeshCache::release(GpuMesh& gpu) {
@@ -35,15 +36,22 @@ void MeshCache::release(GpuMesh& gpu) {
 
 void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
     const auto& positions = mesh.vertices();
-    const auto& normals = mesh.normals();
+    // A mesh without normals (a shape built from points and triangles alone) gets them from
+    // its faces, so that it is lit like any other.
+    Mesh withNormals("normals");
+    if (mesh.normals().size() != positions.size()) {
+        withNormals.setVertices(positions);
+        (void)withNormals.setTriangles(mesh.triangles());
+        withNormals.recalculateNormals();
+    }
+    const auto& normals = mesh.normals().size() == positions.size() ? mesh.normals() : withNormals.normals();
     const auto& uvs = mesh.uvs();
     const auto& colors = mesh.colors();
     const std::size_t n = positions.size();
     std::vector<Vertex> vertices(n);
     for (std::size_t i = 0; i < n; ++i) {
         Vertex& v = vertices[i];
-        // A missing normal stays zero: the shader then lights the face by its own slope.
-        const Vec3 normal = normals.size() == n ? normals[i] : Vec3(0.0f);
+        const Vec3 normal = normals.size() == n ? normals[i] : Vec3(0.0f, 1.0f, 0.0f);
         const Vec2 uv = uvs.size() == n ? uvs[i] : Vec2(0.0f);
         const Color color = colors.size() == n ? colors[i] : Color(1.0f);
         v = Vertex{{positions[i].x, positions[i].y, positions[i].z},
@@ -61,12 +69,17 @@ void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
         const auto stride = static_cast<GLsizei>(sizeof(Vertex));
         auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
         };
         attribute(kPosition, 3, offsetof(Vertex, position));
         attribute(kNormal, 3, offsetof(Vertex, normal));
         attribute(kUv, 2, offsetof(Vertex, uv));
         attribute(kColor, 4, offsetof(Vertex, color));
+        for (GLuint i = kInstanceModel; i <= kInstanceColor; ++i) {
+            glEnableVertexAttribArray(i);
+            glVertexAttribDivisor(i, 1);
+        }
     } else {
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
@@ -79,6 +92,22 @@ void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(triangles.size());
     gpu.version = mesh.version();
+}
+
+void MeshCache::bindInstances(const GpuMesh& mesh, GLuint instanceBuffer, std::size_t firstInstance) {
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = firstInstance * sizeof(Instance);
+    auto pointer = [&](GLuint location, GLint size, std::size_t offset) {
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offset));
+    };
+    for (GLuint c = 0; c < 4; ++c)
+        pointer(kInstanceModel + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+    for (GLuint c = 0; c < 3; ++c)
+        pointer(kInstanceNormal + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+    pointer(kInstanceColor, 4, offsetof(Instance, color));
 }
 
 const MeshCache::GpuMesh* MeshCache::get(const Mesh& mesh) {

@@ -13,8 +13,24 @@ class Mesh;
 
 class MeshCache {
 public:
-    /// Vertex attribute locations shared with the mesh shader.
-    enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
+    /// Vertex attribute locations shared with the mesh shader: four per vertex, then the
+    /// per-instance ones (model matrix columns, normal matrix columns, colour).
+    enum Attribute : GLuint {
+        kPosition = 0,
+        kNormal = 1,
+        kUv = 2,
+        kColor = 3,
+        kInstanceModel = 4,  // 4 columns: 4..7
+        kInstanceNormal = 8, // 3 columns: 8..10
+        kInstanceColor = 11,
+    };
+
+    /// What each drawn copy of a mesh brings: where it is, how its normals turn, its colour.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+    };
 
     struct GpuMesh {
         GLuint vao = 0;
@@ -32,6 +48,8 @@ public:
 
     /// The GL copy of `mesh`, uploaded when new or edited since; nullptr for a mesh without triangles.
     [[nodiscard]] const GpuMesh* get(const Mesh& mesh);
+    /// Points the mesh's instance attributes at `firstInstance` in `instanceBuffer` (bound by this call).
+    static void bindInstances(const GpuMesh& mesh, GLuint instanceBuffer, std::size_t firstInstance);
     /// Once a frame: lets go of meshes that were not drawn for a few seconds.
     void endFrame();
     /// Number of meshes held.

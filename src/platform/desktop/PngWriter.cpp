@@ -17,7 +17,8 @@ namespace platform {
 
 namespace {
 void appendBytes(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
 }
 } // namespace
 
@@ -26,7 +27,8 @@ std::string PngWriter::encode(int width, int height, const std::vector<std::uint
         rgbaTopFirst.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         return {};
     std::string bytes;
-    if (!stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgbaTopFirst.data(), width * 4)) return {};
+    if (!stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgbaTopFirst.data(), width * 4))
+        return {};
     return bytes;
 }
 

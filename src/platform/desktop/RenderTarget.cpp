@@ -5,7 +5,9 @@
 
 namespace platform {
 
-RenderTarget::~RenderTarget() { releaseAll(); }
+RenderTarget::~RenderTarget() {
+    releaseAll();
+}
 
 void RenderTarget::release(Buffers& b) {
     if (b.framebuffer) glDeleteFramebuffers(1, &b.framebuffer);
@@ -96,7 +98,8 @@ std::vector<std::uint8_t> RenderTarget::read() const {
     for (int y = 0; y < height_; ++y)
         std::memcpy(&topDown[static_cast<std::size_t>(y) * rowBytes],
                     &bottomUp[static_cast<std::size_t>(height_ - 1 - y) * rowBytes], rowBytes);
-    for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
+    for (std::size_t i = 3; i < topDown.size(); i += 4)
+        topDown[i] = 255;
     return topDown;
 }
 

@@ -59,7 +59,8 @@ void SdlInputPump::press(Vec2 point) {
 void SdlInputPump::releaseAll() {
     if (pointerHeld_ && !pressTakenByAd_) Input::injectRelease();
     pointerHeld_ = pressTakenByAd_ = false;
-    for (std::string& key : keysHeld_) Input::injectKey(std::move(key), false);
+    for (std::string& key : keysHeld_)
+        Input::injectKey(std::move(key), false);
     keysHeld_.clear();
 }
 
@@ -74,7 +75,8 @@ void SdlInputPump::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !pointerHeld_) press(toScreen(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT && !pointerHeld_)
+            press(toScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (!pressTakenByAd_) Input::injectMove(toScreen(event.motion.x, event.motion.y));
@@ -93,7 +95,8 @@ void SdlInputPump::handle(const SDL_Event& event) {
         std::string name = keyName(event.key.keysym.sym);
         if (name.empty()) break;
         const bool down = event.type == SDL_KEYDOWN;
-        if (down && std::find(keysHeld_.begin(), keysHeld_.end(), name) == keysHeld_.end()) keysHeld_.push_back(name);
+        if (down && std::find(keysHeld_.begin(), keysHeld_.end(), name) == keysHeld_.end())
+            keysHeld_.push_back(name);
         if (!down) std::erase(keysHeld_, name);
         Input::injectKey(std::move(name), down);
         break;
@@ -105,7 +108,8 @@ void SdlInputPump::handle(const SDL_Event& event) {
 
 void SdlInputPump::pump() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event))
+        handle(event);
 }
 
 } // namespace platform

@@ -2,35 +2,17 @@
 
 namespace platform::shaders {
 
+// Lighting runs per vertex: the look is flat colours with soft tones, which vertices carry
+// well, and a software rasteriser then shades each pixel with a multiply or two.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 aModel;        // per instance, locations 4..7
+layout(location = 8) in mat3 aNormalMatrix; // per instance, locations 8..10
+layout(location = 11) in vec4 aTint;        // per instance: the material's colour
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform bool uUnlit;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
@@ -38,7 +20,10 @@ uniform int uLightCount;
 uniform vec4 uLightVector[4]; // xyz: direction travelled (w = 0) or position (w = 1)
 uniform vec3 uLightColor[4];
 uniform float uLightRange[4];
-out vec4 fragColor;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight; // multiplies the surface colour
+out vec3 vGlow;  // added on top (the rim)
 
 // The cartoon light ramp: a soft step between a lit tone and a shade tone that stays well
 // above black, blended with a little plain Lambert so curved surfaces still read as round.
@@ -48,26 +33,28 @@ float cartoon(float ndl) {
 }
 
 // How much of a light's colour reaches a fully lit face: with the default ambient (0.4) a
-// white light brings a face to its own colour instead of washing it out.
+// white light brings a face to about its own colour instead of washing it out.
 const float kLightShare = 0.68;
 
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor * aTint;
+    gl_Position = uViewProjection * world;
     if (uUnlit) {
-        fragColor = base;
+        vLight = vec3(1.0);
+        vGlow = vec3(0.0);
         return;
     }
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
-    vec3 n = vNormal;
-    if (dot(n, n) < 1e-8) n = cross(dFdx(vWorld), dFdy(vWorld)); // no normals: light the facet
-    n = normalize(n);
+    vec3 toCamera = normalize(uCameraPosition - world.xyz);
+    vec3 n = normalize(aNormalMatrix * aNormal);
     if (dot(n, toCamera) < 0.0) n = -n; // the side we see is the side that is lit
     vec3 light = uAmbient;
     for (int i = 0; i < uLightCount; ++i) {
         vec3 l;
         float fade = 1.0;
         if (uLightVector[i].w > 0.5) {
-            vec3 d = uLightVector[i].xyz - vWorld;
+            vec3 d = uLightVector[i].xyz - world.xyz;
             float dist = length(d);
             l = d / max(dist, 1e-4);
             float f = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0);
@@ -78,9 +65,23 @@ void main() {
         light += uLightColor[i] * (kLightShare * cartoon(dot(n, l)) * fade);
     }
     // A faint rim keeps silhouettes readable against similar backgrounds.
-    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.10;
-    vec3 lit = base.rgb * light + rim * light;
-    fragColor = vec4(min(lit, vec3(1.0)), base.a);
+    float edge = 1.0 - max(dot(n, toCamera), 0.0);
+    vLight = light;
+    vGlow = light * (edge * edge * edge * 0.10);
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in vec3 vGlow;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+out vec4 fragColor;
+void main() {
+    vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
+    fragColor = vec4(min(base.rgb * vLight + vGlow, vec3(1.0)), base.a);
 }
 )";
 

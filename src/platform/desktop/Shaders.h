@@ -3,8 +3,8 @@
 
 namespace platform::shaders {
 
-/// Lit meshes: flat colours with a soft cartoon light ramp, ambient light and up to
-/// kMaxLights directional or point lights in the light's colour.
+/// Lit meshes, drawn instanced: flat colours with a soft cartoon light ramp, ambient light and
+/// up to kMaxLights directional or point lights in the light's colour, lit per vertex.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 /// Textured, coloured triangles (UI, text, sprites, particles, sky).

@@ -15,11 +15,14 @@ SpriteBatch::SpriteBatch(ShaderProgram& program) : program_(program) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -44,7 +47,8 @@ void SpriteBatch::push(GLuint texture, const BatchVertex& a, const BatchVertex& 
 }
 
 void SpriteBatch::fan(GLuint texture, const BatchVertex* corners, std::size_t count) {
-    for (std::size_t i = 2; i < count; ++i) push(texture, corners[0], corners[i - 1], corners[i]);
+    for (std::size_t i = 2; i < count; ++i)
+        push(texture, corners[0], corners[i - 1], corners[i]);
 }
 
 void SpriteBatch::rect(GLuint texture, Vec2 min, Vec2 max, Vec4 uv, const Color& color, float z) {

@@ -37,7 +37,8 @@ TextRenderer::TextRenderer() {
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, label] : labels_) glDeleteTextures(1, &label.texture);
+    for (auto& [key, label] : labels_)
+        glDeleteTextures(1, &label.texture);
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
@@ -52,8 +53,8 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
     return it->second;
 }
 
-const TextRenderer::Label* TextRenderer::label(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                               Align align) {
+const TextRenderer::Label* TextRenderer::label(const std::string& text, int pixelSize, bool bold,
+                                               int wrapWidth, Align align) {
     if (!available_ || text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     wrapWidth = std::max(0, wrapWidth);
@@ -70,7 +71,8 @@ const TextRenderer::Label* TextRenderer::label(const std::string& text, int pixe
                                : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                         : TTF_WRAPPED_ALIGN_RIGHT);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     if (!rendered) {
         if (!warnedRender_) std::cerr << "pawhouse: text could not be drawn (" << TTF_GetError() << ")\n";
         warnedRender_ = true;

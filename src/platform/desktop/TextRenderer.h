@@ -41,7 +41,8 @@ public:
     [[nodiscard]] bool available() const { return available_; }
     /// The label for `text` at a glyph height of `pixelSize`, broken at spaces to fit `wrapWidth`
     /// pixels (0: only at '\n'); nullptr for empty text, a missing font or a failed render.
-    [[nodiscard]] const Label* label(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align);
+    [[nodiscard]] const Label* label(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                     Align align);
     /// Once a frame: deletes labels not drawn for a while.
     void endFrame();
     /// Labels held.

@@ -10,7 +10,8 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
+    for (auto& [key, entry] : entries_)
+        glDeleteTextures(1, &entry.id);
     glDeleteTextures(1, &white_);
 }
 
@@ -27,7 +28,9 @@ GLuint TextureCache::upload(int width, int height, const std::uint8_t* rgba, int
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // The nearest mipmap level, filtered: a software rasteriser fetches half the texels
+        // of full trilinear filtering, and the difference hardly shows.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
@@ -43,7 +46,8 @@ GLuint TextureCache::get(const std::shared_ptr<Texture>& texture) {
         glDeleteTextures(1, &it->second.id);
         entries_.erase(it);
     }
-    const GLuint id = upload(texture->width(), texture->height(), texture->pixels().data(), texture->width(), true);
+    const GLuint id =
+        upload(texture->width(), texture->height(), texture->pixels().data(), texture->width(), true);
     entries_[texture.get()] = Entry{texture, id};
     return id;
 }

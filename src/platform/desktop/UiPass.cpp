@@ -91,7 +91,8 @@ void UiPass::drawImage(const Image& image, const WidgetVisit& visit, const Lette
     corners.reserve(shape.size());
     for (const Vec2& f : shape) {
         const Vec2 p = rect.min + f * rect.size;
-        corners.push_back({Vec3(p, 0.0f), Vec2(uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y), color});
+        corners.push_back(
+            {Vec3(p, 0.0f), Vec2(uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y), color});
     }
     gl_.batch->fan(texture, corners.data(), corners.size());
     ++stats_.images;
@@ -113,7 +114,9 @@ void UiPass::drawText(const Text& text, const WidgetVisit& visit, const Letterbo
     if (align == TextRenderer::Align::Center) x = rect.centre().x - size.x * 0.5f;
     if (align == TextRenderer::Align::Right) x = rect.max().x - size.x;
     const int vertical = verticalOf(text.alignment);
-    float y = vertical == 2 ? rect.max().y - size.y : vertical == 1 ? rect.centre().y - size.y * 0.5f : rect.min.y;
+    float y = vertical == 2   ? rect.max().y - size.y
+              : vertical == 1 ? rect.centre().y - size.y * 0.5f
+                              : rect.min.y;
     // Whole pixels keep the glyphs sharp.
     const Vec2 min(std::round(x), std::round(y));
     // The label's rows run top first, so the top edge samples v = 0.

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/Shaders.h"
+#include "platform/input/Input.h"
 #include "platform/physics/ParticleSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -19,6 +20,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <tuple>
 
 namespace platform {
 
@@ -30,13 +34,22 @@ struct WorldPass::Lighting {
     std::array<float, shaders::kMaxLights> ranges{};
 };
 
+WorldPass::WorldPass(GlResources& gl) : gl_(gl) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+WorldPass::~WorldPass() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
 namespace {
 
 // The frustum's six planes (normals pointing in) from a GL view-projection matrix.
 std::array<Vec4, 6> frustumPlanes(const Mat4& m) {
     const Mat4 t = glm::transpose(m);
     std::array<Vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    for (Vec4& p : planes)
+        p /= glm::length(Vec3(p));
     return planes;
 }
 
@@ -91,6 +104,8 @@ void WorldPass::draw(int width, int height) {
         const Mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
         clear(*camera, width, height);
         gatherMeshes(*camera, viewProjection);
+        uploadInstances();
+        useMeshProgram(*camera, viewProjection, lighting);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -98,12 +113,12 @@ void WorldPass::draw(int width, int height) {
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
-        drawMeshes(*camera, viewProjection, lighting, opaque_);
+        drawMeshes(0, opaque_.size());
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawMeshes(*camera, viewProjection, lighting, transparent_);
+        drawMeshes(opaque_.size(), items_.size());
         glDisable(GL_CULL_FACE);
         drawSprites(*camera, viewProjection);
         drawParticles(*camera, viewProjection);
@@ -153,10 +168,18 @@ void WorldPass::clear(const Camera& camera, int width, int height) {
 void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
     opaque_.clear();
     transparent_.clear();
+    items_.clear();
     RenderRegistry* registry = RenderRegistry::find();
     if (!registry) return;
     const std::array<Vec4, 6> planes = frustumPlanes(viewProjection);
     const Vec3 eye = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
+    // Screen pixels per world unit at a view depth of 1 (perspective) or at any depth (orthographic).
+    const float pixelsPerUnit =
+        static_cast<float>(Screen::height()) /
+        (camera.orthographic
+             ? 2.0f * std::max(camera.orthographicSize, 1e-4f)
+             : 2.0f * std::tan(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)) * 0.5f));
     for (MeshRenderer* renderer : registry->meshRenderers()) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Mesh* mesh = renderer->mesh();
@@ -164,23 +187,67 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
         const Mat4 model = renderer->transform().localToWorld();
         const Mesh::Bounds& b = mesh->bounds();
         const Vec3 centre = Vec3(model * Vec4(b.center(), 1.0f));
-        const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                                      glm::length(Vec3(model[2]))});
-        if (!sphereVisible(planes, centre, glm::length(b.size()) * 0.5f * scale)) {
+        const float scale =
+            std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+        const float radius = glm::length(b.size()) * 0.5f * scale;
+        if (!sphereVisible(planes, centre, radius)) {
             ++stats_.culled;
             continue;
         }
+        const float depth = camera.orthographic ? 1.0f : std::max(glm::dot(centre - eye, forward), 1e-3f);
+        const Vec3 extent = b.size() * scale;
+        const float span = std::max({extent.x, extent.y, extent.z}) * pixelsPerUnit / depth;
+        const MeshCache::GpuMesh* gpu = gl_.meshes.get(lod_.pick(*mesh, span));
+        if (!gpu) continue;
         const Material* material = renderer->sharedMaterial().get();
-        const bool seeThrough = material && material->color.a < 1.0f;
-        (seeThrough ? transparent_ : opaque_).push_back({renderer, model, glm::length(centre - eye)});
+        if (!material) material = &fallbackMaterial();
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        const Item item{gpu, material, model, glm::length(centre - eye), mirrored};
+        (material->color.a < 1.0f ? transparent_ : opaque_).push_back(item);
     }
+    // Alike opaque meshes side by side (one call each run), the runs and the meshes within a
+    // run near to far: the depth test then spares the shading of what lies behind.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::map<std::tuple<const MeshCache::GpuMesh*, const Texture*, bool, bool>, std::size_t> runOf;
+    std::vector<std::pair<std::size_t, Item>> ordered;
+    ordered.reserve(opaque_.size());
+    for (const Item& item : opaque_) {
+        const auto key =
+            std::make_tuple(item.mesh, item.material->texture.get(), item.material->unlit, item.mirrored);
+        const std::size_t run = runOf.try_emplace(key, runOf.size()).first->second;
+        ordered.emplace_back(run, item);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        opaque_[i] = ordered[i].second;
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    items_.reserve(opaque_.size() + transparent_.size());
+    items_.insert(items_.end(), opaque_.begin(), opaque_.end());
+    items_.insert(items_.end(), transparent_.begin(), transparent_.end());
 }
 
-void WorldPass::drawMeshes(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
-                           const std::vector<Item>& items) {
-    if (items.empty()) return;
+void WorldPass::uploadInstances() {
+    std::vector<MeshCache::Instance> instances(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        MeshCache::Instance& d = instances[i];
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        std::memcpy(d.model, glm::value_ptr(item.model), sizeof d.model);
+        std::memcpy(d.normal, glm::value_ptr(normals), sizeof d.normal);
+        std::memcpy(d.color, glm::value_ptr(item.material->color), sizeof d.color);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = instances.size() * sizeof(MeshCache::Instance);
+    if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
+    // Orphans last frame's storage so the driver need not wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+void WorldPass::useMeshProgram(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting) {
     ShaderProgram& program = *gl_.meshProgram;
     program.use();
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -193,28 +260,39 @@ void WorldPass::drawMeshes(const Camera& camera, const Mat4& viewProjection, con
     glUniform1fv(program.uniform("uLightRange"), shaders::kMaxLights, lighting.ranges.data());
     glUniform1i(program.uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    const GLint model = program.uniform("uModel");
-    const GLint normalMatrix = program.uniform("uNormalMatrix");
-    const GLint color = program.uniform("uColor");
-    const GLint unlit = program.uniform("uUnlit");
+}
 
-    for (const Item& item : items) {
-        const MeshCache::GpuMesh* gpu = gl_.meshes.get(*item.renderer->mesh());
-        if (!gpu) continue;
-        const Material* material = item.renderer->sharedMaterial().get();
-        if (!material) material = &fallbackMaterial();
-        const glm::mat3 linear(item.model);
+void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
+    ShaderProgram& program = *gl_.meshProgram;
+    const GLint textured = program.uniform("uTextured");
+    const GLint unlit = program.uniform("uUnlit");
+    for (std::size_t i = first; i < last;) {
+        const Item& head = items_[i];
+        std::size_t end = i + 1;
+        while (end < last && items_[end].mesh == head.mesh &&
+               items_[end].material->texture == head.material->texture &&
+               items_[end].material->unlit == head.material->unlit && items_[end].mirrored == head.mirrored &&
+               head.material->color.a >= 1.0f)
+            ++end;
+        const MeshCache::GpuMesh& gpu = *head.mesh;
         // A mirrored object turns its triangles over; keep its outside the front.
-        glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-        const glm::mat3 normals = glm::transpose(glm::inverse(linear));
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-        glUniform4fv(color, 1, glm::value_ptr(material->color));
-        glUniform1i(unlit, material->unlit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, gl_.textures.get(material->texture));
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats_.meshes;
+        glFrontFace(head.mirrored ? GL_CCW : GL_CW);
+        // Unlit surfaces look the same from both sides, so they show from both (a view cone
+        // or a glow whose triangles face either way).
+        if (head.material->unlit)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        glUniform1i(textured, head.material->texture ? 1 : 0);
+        glUniform1i(unlit, head.material->unlit ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, gl_.textures.get(head.material->texture));
+        MeshCache::bindInstances(gpu, instanceBuffer_, i);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - i));
+        stats_.meshes += static_cast<int>(end - i);
+        stats_.triangles += static_cast<long>(end - i) * gpu.indexCount / 3;
+        ++stats_.meshCalls;
+        i = end;
     }
     glBindVertexArray(0);
     glFrontFace(GL_CW);
@@ -276,7 +354,8 @@ void WorldPass::drawParticles(const Camera& camera, const Mat4& viewProjection) 
             const Vec3 u = up * (p.size * 0.5f);
             Color c = p.color;
             // The last fifth of a life fades out, so particles do not blink away.
-            if (p.startLifetime > 0.0f) c.a *= std::clamp(p.remainingLifetime / (0.2f * p.startLifetime), 0.0f, 1.0f);
+            if (p.startLifetime > 0.0f)
+                c.a *= std::clamp(p.remainingLifetime / (0.2f * p.startLifetime), 0.0f, 1.0f);
             const BatchVertex quad[4] = {{p.position - r - u, {0.0f, 0.0f}, c},
                                          {p.position + r - u, {1.0f, 0.0f}, c},
                                          {p.position + r + u, {1.0f, 1.0f}, c},

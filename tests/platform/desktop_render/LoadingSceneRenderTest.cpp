@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(LoadingSceneRenderTest, TheLoadingScreenCountsUpThenTheHomeSceneShows) {
-    for (int i = 0; i < 20; ++i) frame();
+    for (int i = 0; i < 20; ++i)
+        frame();
     ASSERT_EQ(SceneManager::activeScene()->name(), "Loading");
     const Picture loading = shoot("loading");
     EXPECT_GT(loading.distinctColors(), 300u);
@@ -45,7 +46,8 @@ TEST_F(LoadingSceneRenderTest, TheLoadingScreenCountsUpThenTheHomeSceneShows) {
     const Color right = loading.at(Vec2(b.max().x - 4.0f, b.centre().y));
     EXPECT_GT(glm::length(Vec3(left) - Vec3(right)), 0.15f) << "the filled part differs from the empty part";
 
-    for (int i = 0; i < 600 && SceneManager::activeScene()->name() == "Loading"; ++i) frame();
+    for (int i = 0; i < 600 && SceneManager::activeScene()->name() == "Loading"; ++i)
+        frame();
     ASSERT_EQ(SceneManager::activeScene()->name(), "Menu");
     frame();
     const Picture home = shoot("home");

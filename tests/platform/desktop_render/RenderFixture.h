@@ -128,8 +128,8 @@ protected:
         o.transform().setEulerAngles(euler);
         return o.addComponent<Light>(color);
     }
-    static MeshRenderer& solid(Scene& s, const std::string& name, std::shared_ptr<const Mesh> mesh, Vec3 position,
-                               Vec3 scale, Color color) {
+    static MeshRenderer& solid(Scene& s, const std::string& name, std::shared_ptr<const Mesh> mesh,
+                               Vec3 position, Vec3 scale, Color color) {
         GameObject& o = s.createObject(name);
         o.transform().setPosition(position);
         o.transform().setLocalScale(scale);
@@ -142,14 +142,16 @@ protected:
         return o;
     }
     /// A widget centred at `position` (reference pixels from the canvas centre).
-    static GameObject& widget(Scene& s, GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    static GameObject& widget(Scene& s, GameObject& parent, const std::string& name, Vec2 position,
+                              Vec2 size) {
         GameObject& o = s.createObject(name, &parent);
         RectTransform& r = o.addComponent<RectTransform>();
         r.anchoredPosition = position;
         r.sizeDelta = size;
         return o;
     }
-    static Image& image(Scene& s, GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color color) {
+    static Image& image(Scene& s, GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                        Color color) {
         Image& i = widget(s, parent, name, position, size).addComponent<Image>();
         i.color = color;
         return i;

@@ -13,7 +13,8 @@ std::shared_ptr<Sprite> checkerSprite() {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const bool odd = (x + y) % 2 != 0;
-            rgba.insert(rgba.end(), {255, static_cast<std::uint8_t>(odd ? 220 : 0), static_cast<std::uint8_t>(odd ? 0 : 255), 255});
+            rgba.insert(rgba.end(), {255, static_cast<std::uint8_t>(odd ? 220 : 0),
+                                     static_cast<std::uint8_t>(odd ? 0 : 255), 255});
         }
     const std::string png = PngWriter::encode(8, 8, rgba);
     std::string error;
@@ -35,21 +36,27 @@ protected:
         load([this](Scene& s) {
             camera(s, Vec3(0.0f, 2.0f, -10.0f), kBackground);
             light(s, Vec3(50.0f, -30.0f, 0.0f), Color(1.0f, 0.97f, 0.92f, 1.0f));
-            cube = &solid(s, "Cube", Mesh::cube(), Vec3(-1.6f, 0.0f, 0.0f), Vec3(1.6f), Color(0.95f, 0.3f, 0.25f, 1));
-            sphere = &solid(s, "Sphere", Mesh::sphere(), Vec3(1.6f, 0.0f, 0.0f), Vec3(1.8f), Color(0.3f, 0.85f, 0.4f, 1));
-            solid(s, "Floor", Mesh::plane(), Vec3(0.0f, -1.0f, 0.0f), Vec3(1.0f), Color(0.95f, 0.85f, 0.6f, 1));
+            cube = &solid(s, "Cube", Mesh::cube(), Vec3(-1.6f, 0.0f, 0.0f), Vec3(1.6f),
+                          Color(0.95f, 0.3f, 0.25f, 1));
+            sphere = &solid(s, "Sphere", Mesh::sphere(), Vec3(1.6f, 0.0f, 0.0f), Vec3(1.8f),
+                            Color(0.3f, 0.85f, 0.4f, 1));
+            solid(s, "Floor", Mesh::plane(), Vec3(0.0f, -1.0f, 0.0f), Vec3(1.0f),
+                  Color(0.95f, 0.85f, 0.6f, 1));
             GameObject& so = s.createObject("Sprite");
             so.transform().setPosition(Vec3(0.0f, 2.6f, 0.0f));
             sprite = &so.addComponent<SpriteRenderer>(checkerSprite());
 
             GameObject& root = canvas(s);
-            panel = &image(s, root, "Panel", Vec2(0.0f, -720.0f), Vec2(900.0f, 260.0f), Color(1.0f, 0.97f, 0.9f, 1.0f));
-            label = &widget(s, panel->gameObject(), "Label", Vec2(0.0f), Vec2(860.0f, 220.0f)).addComponent<Text>();
+            panel = &image(s, root, "Panel", Vec2(0.0f, -720.0f), Vec2(900.0f, 260.0f),
+                           Color(1.0f, 0.97f, 0.9f, 1.0f));
+            label = &widget(s, panel->gameObject(), "Label", Vec2(0.0f), Vec2(860.0f, 220.0f))
+                         .addComponent<Text>();
             label->text = "Hello, Pawhouse!";
             label->fontSize = 72;
             label->bold = true;
             label->color = Color(0.15f, 0.1f, 0.08f, 1.0f);
-            bar = &image(s, root, "Bar", Vec2(0.0f, -460.0f), Vec2(800.0f, 80.0f), Color(0.98f, 0.55f, 0.2f, 1.0f));
+            bar = &image(s, root, "Bar", Vec2(0.0f, -460.0f), Vec2(800.0f, 80.0f),
+                         Color(0.98f, 0.55f, 0.2f, 1.0f));
             bar->type = Image::Type::Filled;
             bar->fillMethod = Image::FillMethod::Horizontal;
             bar->setFillAmount(0.5f);
@@ -101,13 +108,27 @@ TEST_F(SceneRenderTest, FillAmountsAndMethodsShowTheRightPart) {
         Image::FillMethod method;
         int origin;
         float amount;
-        Vec2 shown;  // fractions of the rect
+        Vec2 shown; // fractions of the rect
         Vec2 hidden;
     };
     const Case cases[] = {
-        {"horizontal from the right", Image::FillMethod::Horizontal, Image::Right, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
-        {"vertical from the bottom", Image::FillMethod::Vertical, Image::Bottom, 0.4f, {0.5f, 0.2f}, {0.5f, 0.7f}},
-        {"radial from the top, a quarter", Image::FillMethod::Radial360, Image::RadialTop, 0.25f, {0.8f, 0.8f},
+        {"horizontal from the right",
+         Image::FillMethod::Horizontal,
+         Image::Right,
+         0.3f,
+         {0.9f, 0.5f},
+         {0.5f, 0.5f}},
+        {"vertical from the bottom",
+         Image::FillMethod::Vertical,
+         Image::Bottom,
+         0.4f,
+         {0.5f, 0.2f},
+         {0.5f, 0.7f}},
+        {"radial from the top, a quarter",
+         Image::FillMethod::Radial360,
+         Image::RadialTop,
+         0.25f,
+         {0.8f, 0.8f},
          {0.2f, 0.2f}},
         {"nothing at zero", Image::FillMethod::Horizontal, Image::Left, 0.0f, {-1.0f, -1.0f}, {0.1f, 0.5f}},
     };
@@ -156,7 +177,8 @@ TEST_F(SceneRenderTest, SkyboxCamerasDrawTheSceneSkyGradient) {
     const Color top(0.3f, 0.6f, 1.0f, 1.0f);
     const Color bottom(1.0f, 0.8f, 0.5f, 1.0f);
     load([&](Scene& s) {
-        camera(s, Vec3(0.0f, 0.0f, -6.0f), Color(0.0f, 0.0f, 0.0f, 1.0f)).clearFlags = Camera::ClearFlags::Skybox;
+        camera(s, Vec3(0.0f, 0.0f, -6.0f), Color(0.0f, 0.0f, 0.0f, 1.0f)).clearFlags =
+            Camera::ClearFlags::Skybox;
         auto sky = std::make_shared<Material>("Sky", top);
         sky->bottomColor = bottom;
         RenderSettings::of(s).sky = sky;
@@ -187,11 +209,64 @@ TEST_F(SceneRenderTest, AnEditedMutableMeshIsDrawnAsItIsNow) {
     EXPECT_TRUE(Picture::near(shot.at(screenPoint({-2, -2, 0})), ink, 0.02f));
     EXPECT_TRUE(Picture::near(shot.at(screenPoint({2, 2, 0})), kBackground, 0.02f));
 
+    const std::uint64_t uploads = stats().meshUploads;
+    frame();
+    EXPECT_EQ(stats().meshUploads, uploads) << "an unchanged mesh is not uploaded again";
     mesh->setVertices(upperRight);
     frame();
+    EXPECT_EQ(stats().meshUploads, uploads + 1);
     shot = shoot("mesh-after");
     EXPECT_TRUE(Picture::near(shot.at(screenPoint({-2, -2, 0})), kBackground, 0.02f));
     EXPECT_TRUE(Picture::near(shot.at(screenPoint({2, 2, 0})), ink, 0.02f));
+}
+
+TEST_F(SceneRenderTest, AlikeMeshesShareOneDrawCallAndSeeThroughOnesBlend) {
+    const Color behind(0.1f, 0.2f, 0.9f, 1.0f);
+    load([&](Scene& s) {
+        camera(s, Vec3(0.0f, 0.0f, -12.0f), behind);
+        auto red = std::make_shared<Material>("Red", Color(0.9f, 0.2f, 0.2f, 1.0f));
+        auto glass = std::make_shared<Material>("Glass", Color(1.0f, 0.0f, 0.0f, 0.5f));
+        red->unlit = glass->unlit = true;
+        for (int i = 0; i < 10; ++i) {
+            GameObject& o = s.createObject("Box");
+            o.transform().setPosition(Vec3(static_cast<float>(i) - 4.5f, -2.0f, 0.0f));
+            o.transform().setLocalScale(Vec3(0.8f));
+            o.addComponent<MeshFilter>(Mesh::cube());
+            o.addComponent<MeshRenderer>(red);
+        }
+        GameObject& pane = s.createObject("Pane");
+        pane.transform().setPosition(Vec3(0.0f, 2.0f, 0.0f));
+        pane.transform().setLocalScale(Vec3(3.0f));
+        pane.addComponent<MeshFilter>(Mesh::quad());
+        pane.addComponent<MeshRenderer>(glass);
+    });
+    frame();
+    EXPECT_EQ(stats().world.meshes, 11);
+    EXPECT_EQ(stats().world.meshCalls, 2) << "ten alike boxes in one call, the pane in its own";
+    const Color c = shoot("blend").at(screenPoint(Vec3(0.0f, 2.0f, 0.0f)));
+    EXPECT_TRUE(Picture::near(c, Color(0.55f, 0.1f, 0.45f, 1.0f), 0.03f)) << c.r << " " << c.g << " " << c.b;
+}
+
+TEST_F(SceneRenderTest, LitSurfacesShowTheirFrontAndUnlitOnesBothSides) {
+    struct Case {
+        const char* name;
+        bool unlit;
+        bool seenFromBehind;
+        bool shows;
+    };
+    const Color ink(0.9f, 0.5f, 0.1f, 1.0f);
+    for (const Case& k : {Case{"lit, front", false, false, true}, Case{"lit, back", false, true, false},
+                          Case{"unlit, front", true, false, true}, Case{"unlit, back", true, true, true}}) {
+        SCOPED_TRACE(k.name);
+        load([&](Scene& s) {
+            camera(s, Vec3(0.0f, 0.0f, k.seenFromBehind ? 6.0f : -6.0f), kBackground);
+            light(s, Vec3(0.0f), Color(1.0f));
+            solid(s, "Quad", Mesh::quad(), Vec3(0.0f), Vec3(3.0f), ink).sharedMaterial()->unlit = k.unlit;
+        });
+        frame();
+        const Color c = shoot("sides").at(screenPoint(Vec3(0.0f)));
+        EXPECT_EQ(!Picture::near(c, kBackground, 0.05f), k.shows);
+    }
 }
 
 TEST_F(SceneRenderTest, ButtonsLookDarkerWhenPressedAndFadedWhenNotInteractable) {
@@ -204,7 +279,9 @@ TEST_F(SceneRenderTest, ButtonsLookDarkerWhenPressedAndFadedWhenNotInteractable)
         camera(s, Vec3(0.0f, 0.0f, -6.0f), backdrop);
         GameObject& root = canvas(s);
         auto button = [&](const char* name, float x) {
-            return &image(s, root, name, Vec2(x, 0.0f), Vec2(260.0f, 160.0f), face).gameObject().addComponent<Button>();
+            return &image(s, root, name, Vec2(x, 0.0f), Vec2(260.0f, 160.0f), face)
+                        .gameObject()
+                        .addComponent<Button>();
         };
         normal = button("Normal", -340.0f);
         pressed = button("Pressed", 0.0f);
@@ -220,7 +297,8 @@ TEST_F(SceneRenderTest, ButtonsLookDarkerWhenPressedAndFadedWhenNotInteractable)
     down.type = SDL_MOUSEBUTTONDOWN;
     down.button.button = SDL_BUTTON_LEFT;
     down.button.x = static_cast<int>(at.x * static_cast<float>(ww) / static_cast<float>(pw));
-    down.button.y = static_cast<int>((static_cast<float>(ph) - at.y) * static_cast<float>(wh) / static_cast<float>(ph));
+    down.button.y =
+        static_cast<int>((static_cast<float>(ph) - at.y) * static_cast<float>(wh) / static_cast<float>(ph));
     SDL_PushEvent(&down);
     frame();
     ASSERT_TRUE(pressed->isPressed());

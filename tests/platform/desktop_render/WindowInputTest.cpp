@@ -14,7 +14,8 @@ protected:
         if (IsSkipped()) return;
         load([](Scene& s) { camera(s, Vec3(0.0f, 0.0f, -6.0f), Color(0.98f, 0.9f, 0.7f, 1.0f)); });
         // The display's own pointer enters the new window once; let that pass before the test's events.
-        for (int i = 0; i < 3; ++i) frame();
+        for (int i = 0; i < 3; ++i)
+            frame();
     }
 
     // Window coordinates (points, origin top left) of a screen pixel (origin bottom left).
@@ -23,7 +24,8 @@ protected:
         SDL_GetWindowSize(window->sdlWindow(), &ww, &wh);
         SDL_GL_GetDrawableSize(window->sdlWindow(), &pw, &ph);
         return {static_cast<int>(screen.x * static_cast<float>(ww) / static_cast<float>(pw)),
-                static_cast<int>((static_cast<float>(ph) - screen.y) * static_cast<float>(wh) / static_cast<float>(ph))};
+                static_cast<int>((static_cast<float>(ph) - screen.y) * static_cast<float>(wh) /
+                                 static_cast<float>(ph))};
     }
     void mouse(Uint32 type, Vec2 screen) {
         const SDL_Point p = windowPoint(screen);
@@ -130,12 +132,14 @@ TEST_F(WindowInputTest, AFullScreenAdIsDrawnAndOnlyItsCloseButtonEndsIt) {
     EXPECT_FALSE(Input::getMouseButtonUp());
 
     // Well past the headless close time, the ad is still up.
-    for (int i = 0; i < 60; ++i) frame();
+    for (int i = 0; i < 60; ++i)
+        frame();
     ASSERT_TRUE(ads.currentOverlay());
     EXPECT_EQ(hidden, 0);
 
     const HouseAdRect close =
-        HouseAdOverlayLayout::of(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())).closeButton;
+        HouseAdOverlayLayout::of(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))
+            .closeButton;
     const Vec2 x(close.x + close.width / 2, close.y + close.height / 2);
     mouse(SDL_MOUSEBUTTONDOWN, x);
     mouse(SDL_MOUSEBUTTONUP, x);
@@ -156,14 +160,15 @@ TEST_F(WindowInputTest, AShownBannerIsAStripAtTheBottom) {
     ads.createBanner("banner", BannerPosition::BottomCenter);
     ads.setBannerExtraParameter("banner", "adaptive_banner", "true");
     ads.showBanner("banner");
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
     ASSERT_TRUE(ads.visibleBanner() && ads.visibleBanner()->loaded);
     EXPECT_TRUE(stats().adBanner);
     const Picture shot = shoot("banner");
     const HouseAdRect r = bannerRect(*ads.visibleBanner(), static_cast<float>(Screen::width()),
                                      static_cast<float>(Screen::height()));
     const Color background(0.98f, 0.9f, 0.7f, 1.0f);
-    EXPECT_FALSE(Picture::near(shot.at(Vec2(r.x + 6.0f, r.y + r.height / 2)), background, 0.05f));
+    EXPECT_FALSE(Picture::near(shot.at(Vec2(r.x + r.width * 0.1f, r.y + r.height / 2)), background, 0.05f));
     EXPECT_TRUE(Picture::near(shot.at(Vec2(r.x + 6.0f, r.y + r.height + 6.0f)), background, 0.02f));
 }
 
