@@ -1,1 +1,0 @@
-// keeps the library non-empty before its first sources land
