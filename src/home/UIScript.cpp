@@ -150,36 +150,29 @@ void UIScript::showPanel(int room, bool shown) {
     if (Panels) setActive(Panels->child(static_cast<std::size_t>(room)), shown);
 }
 
-void UIScript::afterRoomChange() {
+void UIScript::changeRoom(const std::function<void(RoomsScript&)>& change, bool fromArrows) {
+    if (!RoomsScript::Instance) return;
+    showPanel(RoomsScript::roomIndex, false);
+    change(*RoomsScript::Instance);
     showPanel(RoomsScript::roomIndex, true);
     if (GameControllerScript::Instance) GameControllerScript::Instance->checkTime();
     SetFillAmount();
     RoomReset();
+    if (!fromArrows) return;
+    openRateUs();
+    if (AdMgr::Instance) AdMgr::Instance->ShowAdIfReady([] {});
 }
 
 void UIScript::onNeedBar(int index) {
-    if (!RoomsScript::Instance) return;
-    showPanel(RoomsScript::roomIndex, false);
-    RoomsScript::Instance->goToRoom(index);
-    afterRoomChange();
+    changeRoom([index](RoomsScript& rooms) { rooms.goToRoom(index); }, false);
 }
 
 void UIScript::onNextRoom() {
-    if (!RoomsScript::Instance) return;
-    showPanel(RoomsScript::roomIndex, false);
-    RoomsScript::Instance->nextRoom();
-    afterRoomChange();
-    openRateUs();
-    if (AdMgr::Instance) AdMgr::Instance->ShowAdIfReady([] {});
+    changeRoom([](RoomsScript& rooms) { rooms.nextRoom(); }, true);
 }
 
 void UIScript::onPreviousRoom() {
-    if (!RoomsScript::Instance) return;
-    showPanel(RoomsScript::roomIndex, false);
-    RoomsScript::Instance->previousRoom();
-    afterRoomChange();
-    openRateUs();
-    if (AdMgr::Instance) AdMgr::Instance->ShowAdIfReady([] {});
+    changeRoom([](RoomsScript& rooms) { rooms.previousRoom(); }, true);
 }
 
 void UIScript::openRateUs() {

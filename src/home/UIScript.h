@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <functional>
 #include <limits>
 
 namespace platform {
@@ -14,6 +15,7 @@ class Image;
 class RectTransform;
 class Text;
 } // namespace platform
+class RoomsScript;
 
 class UIScript : public platform::Component {
 public:
@@ -83,7 +85,9 @@ private:
     void onChangeCharacter();
     void onUnlockStep();
     void onGuide();
-    void afterRoomChange();
+    // Swaps the room panels around `change`, then re-applies the decay and resets the pet; the
+    // arrows also offer the rate-us prompt and an app-open ad.
+    void changeRoom(const std::function<void(RoomsScript&)>& change, bool fromArrows);
     void displayCharacterSlider();
     void displayGuideTextPanel();
     void showPanel(int room, bool shown);
