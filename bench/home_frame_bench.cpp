@@ -25,7 +25,9 @@ namespace {
 // A home scene reached through the loading screen, on a private data folder.
 class Home {
 public:
-    Home() : dir_(std::filesystem::temp_directory_path() / ("pawhouse-bench-home-" + std::to_string(::getpid()))) {
+    Home()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("pawhouse-bench-home-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir_);
         platform::Storage::setDataDirectory(dir_);
         platform::Resources::setRoot(PAWHOUSE_BENCH_ASSETS);
@@ -35,8 +37,10 @@ public:
         MediationAds::install();
         SceneCatalog::registerAll();
         engine_->loadSceneNow(SceneCatalog::kFirstScene);
-        for (int i = 0; i < 600 && platform::SceneManager::activeScene()->name() != "Menu"; ++i) engine_->step();
-        for (int i = 0; i < 120; ++i) engine_->step(); // let the pet settle
+        for (int i = 0; i < 600 && platform::SceneManager::activeScene()->name() != "Menu"; ++i)
+            engine_->step();
+        for (int i = 0; i < 120; ++i)
+            engine_->step(); // let the pet settle
     }
     ~Home() {
         engine_.reset();
@@ -53,14 +57,16 @@ private:
 
 void BM_HomeFrame(benchmark::State& state) {
     Home home;
-    for (auto _ : state) home.engine().step();
+    for (auto _ : state)
+        home.engine().step();
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HomeFrameWithSave(benchmark::State& state) {
     Home home;
     for (auto _ : state) {
-        UserData::UpdateUserData([] { UserData::Instance->sleepProgress(UserData::Instance->sleepProgress() + 1e-4f); });
+        UserData::UpdateUserData(
+            [] { UserData::Instance->sleepProgress(UserData::Instance->sleepProgress() + 1e-4f); });
         home.engine().step();
     }
 }
@@ -73,7 +79,8 @@ int main(int argc, char** argv) {
     std::string repetitions = "--benchmark_repetitions=9";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
     bool given = false;
-    for (char* a : args) given = given || std::string(a).rfind("--benchmark_repetitions", 0) == 0;
+    for (char* a : args)
+        given = given || std::string(a).rfind("--benchmark_repetitions", 0) == 0;
     if (!given) {
         args.push_back(repetitions.data());
         args.push_back(aggregates.data());

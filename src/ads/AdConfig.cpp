@@ -6,8 +6,7 @@
 
 namespace {
 
-template <class T>
-void read(const nlohmann::ordered_json& json, const char* key, T& out) {
+template <class T> void read(const nlohmann::ordered_json& json, const char* key, T& out) {
     auto it = json.find(key);
     if (it == json.end()) return;
     try {
@@ -43,8 +42,8 @@ std::optional<AdConfig> AdConfig::Load() {
     return c;
 }
 
-void AdConfig::OnChangeAdsConfig(std::string& banner, std::string& inter, std::string& reward, std::string& appopen,
-                                 std::string& key) const {
+void AdConfig::OnChangeAdsConfig(std::string& banner, std::string& inter, std::string& reward,
+                                 std::string& appopen, std::string& key) const {
     banner = Android_Banner;
     inter = Android_Inter;
     reward = Android_Reward;

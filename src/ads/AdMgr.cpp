@@ -14,7 +14,8 @@
 using platform::Action;
 
 AdMgr::AdMgr(const AdMgr& other)
-    : Component(other), rewardAdFailed(other.rewardAdFailed), closeRewardAsFailed(other.closeRewardAsFailed) {}
+    : Component(other), rewardAdFailed(other.rewardAdFailed), closeRewardAsFailed(other.closeRewardAsFailed) {
+}
 
 void AdMgr::Awake() {
     if (Instance && Instance.get() != this) {
@@ -48,23 +49,35 @@ void AdMgr::InitAds(bool removeAds) {
     if (_ad) {
         platform::Ref<AdMgr> self(this);
         _ad->OnInit(
-            false, [self] { if (self) self->OnAppOpen(); }, [self] { if (self) self->OnInter(); },
-            [self] { if (self) self->OnRewardSuccess(); }, [self] { if (self) self->OnRewardFail(); }, _onRevenuePaid,
-            nullptr);
+            false,
+            [self] {
+                if (self) self->OnAppOpen();
+            },
+            [self] {
+                if (self) self->OnInter();
+            },
+            [self] {
+                if (self) self->OnRewardSuccess();
+            },
+            [self] {
+                if (self) self->OnRewardFail();
+            },
+            _onRevenuePaid, nullptr);
     }
     OnBannerView(false);
 }
 
 void AdMgr::InitAnalytics() {
     std::shared_ptr<std::atomic<bool>> ready = analyticsReady_;
-    platform::AnalyticsClient::checkDependenciesAsync([ready](platform::AnalyticsClient::DependencyStatus status) {
-        if (status == platform::AnalyticsClient::DependencyStatus::Available) {
-            ready->store(true);
-        } else {
-            std::fprintf(stderr, "Could not resolve all analytics dependencies: %s\n",
-                         std::string(platform::AnalyticsClient::toString(status)).c_str());
-        }
-    });
+    platform::AnalyticsClient::checkDependenciesAsync(
+        [ready](platform::AnalyticsClient::DependencyStatus status) {
+            if (status == platform::AnalyticsClient::DependencyStatus::Available) {
+                ready->store(true);
+            } else {
+                std::fprintf(stderr, "Could not resolve all analytics dependencies: %s\n",
+                             std::string(platform::AnalyticsClient::toString(status)).c_str());
+            }
+        });
 }
 
 void AdMgr::FireEvent(const std::string& content) {
@@ -138,7 +151,9 @@ void AdMgr::OnBannerView(bool show) {
 
 void AdMgr::setRemoveAd(bool isRemoveAds) { _removeAds = isRemoveAds; }
 
-void AdMgr::CallDeLayAction(float time, Action callback) { startRoutine(DelayAction(time, std::move(callback))); }
+void AdMgr::CallDeLayAction(float time, Action callback) {
+    startRoutine(DelayAction(time, std::move(callback)));
+}
 
 platform::Routine AdMgr::DelayAction(float time, Action callback) {
     co_await platform::WaitForSeconds(time);

@@ -27,9 +27,7 @@ void MediationAds::install() {
     AdMgr::adapterFactory = [] { return std::make_unique<MediationAds>(); };
 }
 
-void MediationAds::Log(const char* line) {
-    std::fprintf(stderr, "%s\n", line);
-}
+void MediationAds::Log(const char* line) { std::fprintf(stderr, "%s\n", line); }
 
 void MediationAds::Later(float seconds, Action step) {
     if (AdMgr* mgr = AdMgr::Instance.get()) mgr->CallDeLayAction(seconds, std::move(step));

@@ -14,7 +14,8 @@ class FrameHost;
 class GameApp {
 public:
     /// Opens the window for an engine (the desktop side sets this); nullptr when none can open.
-    using WindowFactory = std::function<std::unique_ptr<platform::FrameHost>(platform::Engine&, std::string& error)>;
+    using WindowFactory =
+        std::function<std::unique_ptr<platform::FrameHost>(platform::Engine&, std::string& error)>;
 
     /// Registers every scene of the game with the current engine.
     static void registerScenes();

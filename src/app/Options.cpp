@@ -4,8 +4,7 @@
 
 namespace {
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
+template <class T> bool parseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -14,7 +13,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* Options::usage() {
     return "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE]\n"
-           "  --headless       no window and no sound device; 60 frames per second of game time, as fast as possible\n"
+           "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
+           "possible\n"
            "  --data-dir DIR   where User.json and the event logs live (default: $XDG_DATA_HOME/pawhouse)\n"
            "  --frames N       stop after N frames\n"
            "  --seed N         fix the random source\n"

@@ -14,7 +14,8 @@ struct Options {
     bool help = false;
 
     /// Parses the arguments after the program name; nullopt with a message in `error` on bad input.
-    [[nodiscard]] static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
+    [[nodiscard]] static std::optional<Options> parse(const std::vector<std::string>& args,
+                                                      std::string& error);
     /// The usage text.
     [[nodiscard]] static const char* usage();
 };

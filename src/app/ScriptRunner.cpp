@@ -19,7 +19,7 @@ struct VerbShape {
 
 const std::map<std::string, VerbShape>& verbs() {
     static const std::map<std::string, VerbShape> table{
-        {"press", {2, 2}}, {"move", {2, 2}},    {"release", {0, 0}}, {"tap", {2, 2}}, {"click", {1, 1}},
+        {"press", {2, 2}}, {"move", {2, 2}},    {"release", {0, 0}}, {"tap", {2, 2}},  {"click", {1, 1}},
         {"load", {1, 1}},  {"inspect", {1, 1}}, {"dump", {0, 0}},    {"shot", {1, 1}}, {"quit", {0, 0}}};
     return table;
 }
@@ -46,7 +46,8 @@ std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::str
     return parse(*text, path, error);
 }
 
-std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const std::string& name, std::string& error) {
+std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const std::string& name,
+                                                std::string& error) {
     ScriptRunner runner;
     runner.name_ = name;
     std::istringstream lines(text);
@@ -57,7 +58,8 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> parts;
-        for (std::string w; words >> w;) parts.push_back(w);
+        for (std::string w; words >> w;)
+            parts.push_back(w);
         if (parts.empty() || parts[0][0] == '#') continue;
         auto fail = [&](const std::string& why) {
             error = name + ":" + std::to_string(number) + ": " + why;
@@ -74,9 +76,11 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
         if (shape == verbs().end()) return fail("unknown verb '" + c.verb + "'");
         c.args.assign(parts.begin() + 2, parts.end());
         // A name may contain blanks; everything after the verb is the name.
-        if ((c.verb == "click" || c.verb == "inspect" || c.verb == "shot" || c.verb == "load") && c.args.size() > 1) {
+        if ((c.verb == "click" || c.verb == "inspect" || c.verb == "shot" || c.verb == "load") &&
+            c.args.size() > 1) {
             std::string joined = c.args[0];
-            for (std::size_t i = 1; i < c.args.size(); ++i) joined += " " + c.args[i];
+            for (std::size_t i = 1; i < c.args.size(); ++i)
+                joined += " " + c.args[i];
             c.args = {joined};
         }
         if (c.args.size() < shape->second.minArgs || c.args.size() > shape->second.maxArgs)
@@ -97,8 +101,8 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
 }
 
 void ScriptRunner::schedule(Command c) {
-    auto at = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), c.frame,
-                               [](long f, const Command& x) { return f < x.frame; });
+    auto at = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(),
+                               c.frame, [](long f, const Command& x) { return f < x.frame; });
     commands_.insert(at, std::move(c));
 }
 

@@ -6,7 +6,8 @@
 class FoodData {
 public:
     FoodData() = default;
-    FoodData(std::string name_, int cost_, int amount_) : name(std::move(name_)), cost(cost_), amount(amount_) {}
+    FoodData(std::string name_, int cost_, int amount_)
+        : name(std::move(name_)), cost(cost_), amount(amount_) {}
 
     /// Food key; also the key of its picture and of its handling in the feeding room.
     std::string name;

@@ -19,14 +19,14 @@ struct Need {
 };
 
 constexpr Need kNeeds[] = {
-    {&UserData::lastGameTime, &UserData::gameProgress, &UserData::gameProgress, &UserData::isGameRewardReceived,
-     &GameControllerScript::reduceGameTime},
-    {&UserData::lastEatTime, &UserData::eatingProgress, &UserData::eatingProgress, &UserData::isEatingRewardReceived,
-     &GameControllerScript::reduceEatTime},
-    {&UserData::lastWashTime, &UserData::washProgress, &UserData::washProgress, &UserData::isWashRewardReceived,
-     &GameControllerScript::reduceWashTime},
-    {&UserData::lastSleepTime, &UserData::sleepProgress, &UserData::sleepProgress, &UserData::isSleepRewardReceived,
-     &GameControllerScript::reduceSleepTime},
+    {&UserData::lastGameTime, &UserData::gameProgress, &UserData::gameProgress,
+     &UserData::isGameRewardReceived, &GameControllerScript::reduceGameTime},
+    {&UserData::lastEatTime, &UserData::eatingProgress, &UserData::eatingProgress,
+     &UserData::isEatingRewardReceived, &GameControllerScript::reduceEatTime},
+    {&UserData::lastWashTime, &UserData::washProgress, &UserData::washProgress,
+     &UserData::isWashRewardReceived, &GameControllerScript::reduceWashTime},
+    {&UserData::lastSleepTime, &UserData::sleepProgress, &UserData::sleepProgress,
+     &UserData::isSleepRewardReceived, &GameControllerScript::reduceSleepTime},
     {&UserData::lastExerciseTime, &UserData::exerciseProgress, &UserData::exerciseProgress,
      &UserData::isExerciseRewardReceived, &GameControllerScript::reduceExerciseTime},
 };

@@ -16,8 +16,8 @@ std::string nowStamp() { return platform::StampText::format(platform::Clock::loc
 std::string asideSuffix() {
     platform::DateTime t = platform::Clock::localNow();
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, ".corrupt-%04d%02d%02d-%02d%02d%02d", t.year(), t.month(), t.day(), t.hour(),
-                  t.minute(), t.second());
+    std::snprintf(buffer, sizeof buffer, ".corrupt-%04d%02d%02d-%02d%02d%02d", t.year(), t.month(), t.day(),
+                  t.hour(), t.minute(), t.second());
     return buffer;
 }
 
@@ -29,15 +29,15 @@ UserData::UserData()
       listDailyQuest(defaultQuests()) {}
 
 std::vector<FoodData> UserData::defaultFoods() {
-    return {{"worm", 18, 1},  {"gecho", 18, 0}, {"hopper", 27, 0},  {"cockroach", 27, 0},
-            {"seed", 45, 0},  {"fish", 45, 0},  {"milk", 45, 0},    {"bread", 90, 0},
-            {"milktea", 90, 0}, {"rat", 180, 0}, {"poison", 999, 0}, {"fairy", 999, 0}};
+    return {{"worm", 18, 1},    {"gecho", 18, 0}, {"hopper", 27, 0},  {"cockroach", 27, 0},
+            {"seed", 45, 0},    {"fish", 45, 0},  {"milk", 45, 0},    {"bread", 90, 0},
+            {"milktea", 90, 0}, {"rat", 180, 0},  {"poison", 999, 0}, {"fairy", 999, 0}};
 }
 
 std::vector<DailyQuestData> UserData::defaultQuests() {
-    return {{"Feed once", 150},          {"Exercise once", 150},      {"WC once", 150},
-            {"Play mini game once", 150}, {"Maximize satiety", 150},  {"Get enough sleep", 150},
-            {"Maximize happiness", 150}, {"Maximize physically", 150}, {"Maximize cleanliness", 150}};
+    return {{"Feed once", 150},           {"Exercise once", 150},       {"WC once", 150},
+            {"Play mini game once", 150}, {"Maximize satiety", 150},    {"Get enough sleep", 150},
+            {"Maximize happiness", 150},  {"Maximize physically", 150}, {"Maximize cleanliness", 150}};
 }
 
 void UserData::assignNeed(float& field, float value) {
@@ -64,10 +64,12 @@ void UserData::InitUserData() {
         // Never overwrite what we could not read: it may still hold the player's progress.
         const std::string suffix = asideSuffix();
         if (platform::Storage::moveAside(path, suffix)) {
-            std::fprintf(stderr, "User.json could not be read; it was kept as User.json%s and a new record started\n",
+            std::fprintf(stderr,
+                         "User.json could not be read; it was kept as User.json%s and a new record started\n",
                          suffix.c_str());
         } else {
-            std::fprintf(stderr, "User.json could not be read or set aside; playing without saving over it\n");
+            std::fprintf(stderr,
+                         "User.json could not be read or set aside; playing without saving over it\n");
             Instance = std::make_shared<UserData>(*this);
             return;
         }

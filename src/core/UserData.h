@@ -76,7 +76,8 @@ public:
     // --- loading and saving ----------------------------------------------------------
     /// Loads or creates the save file and sets Instance (the controller calls it once).
     void Init();
-    /// Loads the file into Instance; without a file (or with a damaged one) this record becomes Instance and is written.
+    /// Loads the file into Instance; without a file (or with a damaged one) this record becomes Instance and
+    /// is written.
     void InitUserData();
     /// Reads the file into a new record that becomes Instance; nullptr (Instance untouched) when it cannot.
     static std::shared_ptr<UserData> ReadUserData();

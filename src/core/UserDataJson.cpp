@@ -19,13 +19,27 @@ void appendString(std::string& out, const std::string& s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 static const char* hex = "0123456789abcdef";
@@ -61,8 +75,7 @@ void appendKey(std::string& out, const char* key, int indent) {
     out += "\": ";
 }
 
-template <class T, class F>
-void appendList(std::string& out, const std::vector<T>& items, F&& members) {
+template <class T, class F> void appendList(std::string& out, const std::vector<T>& items, F&& members) {
     if (items.empty()) {
         out += "[]";
         return;
@@ -111,7 +124,8 @@ void assign(int& out, const Scalar& v) {
                n <= static_cast<decltype(n)>(std::numeric_limits<int>::max());
     };
     if (auto* i = std::get_if<std::int64_t>(&v); i && fits(*i)) out = static_cast<int>(*i);
-    if (auto* u = std::get_if<std::uint64_t>(&v); u && *u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+    if (auto* u = std::get_if<std::uint64_t>(&v);
+        u && *u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
         out = static_cast<int>(*u);
     if (auto* d = std::get_if<double>(&v); d && std::isfinite(*d) && fits(*d)) out = static_cast<int>(*d);
 }
@@ -174,7 +188,8 @@ public:
     bool start_array(std::size_t) override {
         if (!root()) return false;
         ++depth_;
-        if (depth_ == 2) list_ = topKey_ == "listFoods" ? &foods : topKey_ == "listDailyQuest" ? &quests : nullptr;
+        if (depth_ == 2)
+            list_ = topKey_ == "listFoods" ? &foods : topKey_ == "listDailyQuest" ? &quests : nullptr;
         return true;
     }
     bool end_array() override {
@@ -182,7 +197,9 @@ public:
         --depth_;
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
 private:
     // A value before any object means the text is not an object at all.
@@ -217,8 +234,7 @@ private:
     std::vector<Entry>* list_ = nullptr;
 };
 
-template <class T>
-void take(const Entry& e, const char* key, T& out) {
+template <class T> void take(const Entry& e, const char* key, T& out) {
     if (const Scalar* v = e.find(key)) assign(out, *v);
 }
 

@@ -19,12 +19,10 @@ public:
     [[nodiscard]] static std::optional<UserData> parse(std::string_view text, std::string* error = nullptr);
 
     /// Calls f(name, member) for every saved field, in file order.
-    template <class Record, class F>
-    static void forEachField(Record& r, F&& f);
+    template <class Record, class F> static void forEachField(Record& r, F&& f);
 };
 
-template <class Record, class F>
-void UserDataJson::forEachField(Record& r, F&& f) {
+template <class Record, class F> void UserDataJson::forEachField(Record& r, F&& f) {
     f("currentLevel", r.currentLevel);
     f("coin", r.coin);
     f("characterIndex", r.characterIndex);

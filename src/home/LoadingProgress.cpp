@@ -25,7 +25,8 @@ void LoadingProgress::Update() {
         (void)platform::SpriteLoader::load(pending_.back().string());
         pending_.pop_back();
     }
-    const float loaded = total_ == 0 ? 1.0f : 1.0f - static_cast<float>(pending_.size()) / static_cast<float>(total_);
+    const float loaded =
+        total_ == 0 ? 1.0f : 1.0f - static_cast<float>(pending_.size()) / static_cast<float>(total_);
     const float shown = std::min(loaded, minimumSeconds > 0.0f ? elapsed_ / minimumSeconds : 1.0f);
     bar->setFillAmount(std::max(bar->fillAmount(), std::clamp(shown, 0.0f, 1.0f)));
     if (bar->fillAmount() >= 1.0f && loading) {

@@ -19,7 +19,8 @@ void RoomsScript::Awake() {
 int RoomsScript::roomCount() const { return static_cast<int>(gameObject().childCount()); }
 
 void RoomsScript::show(int index) {
-    if (platform::GameObject* old = gameObject().child(static_cast<std::size_t>(roomIndex))) old->setActive(false);
+    if (platform::GameObject* old = gameObject().child(static_cast<std::size_t>(roomIndex)))
+        old->setActive(false);
     roomIndex = index;
     activeRoom = gameObject().child(static_cast<std::size_t>(roomIndex));
     if (activeRoom) activeRoom->setActive(true);
@@ -45,6 +46,7 @@ void RoomsScript::showCharacterRoom() {
     if (!room || !UserData::Instance) return;
     for (std::size_t k = 0; k < 2; ++k)
         if (platform::GameObject* variant = room->child(k)) variant->setActive(false);
-    if (platform::GameObject* variant = room->child(static_cast<std::size_t>(UserData::Instance->characterIndex)))
+    if (platform::GameObject* variant =
+            room->child(static_cast<std::size_t>(UserData::Instance->characterIndex)))
         variant->setActive(true);
 }

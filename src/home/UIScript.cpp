@@ -72,17 +72,25 @@ void UIScript::Start() {
             });
         }
     }
-    bind(NextRoomButton, [self] { if (self) self->onNextRoom(); });
-    bind(PreviousRoomButton, [self] { if (self) self->onPreviousRoom(); });
+    bind(NextRoomButton, [self] {
+        if (self) self->onNextRoom();
+    });
+    bind(PreviousRoomButton, [self] {
+        if (self) self->onPreviousRoom();
+    });
     if (Characters) setActive(Characters->child(static_cast<std::size_t>(data.characterIndex)), true);
     if (ChangeCharacterText)
         ChangeCharacterText->gameObject().setActive(data.changeCharacterCount < maxChangeCharacterCount);
-    bind(ChangeCharacterButton, [self] { if (self) self->onChangeCharacter(); });
+    bind(ChangeCharacterButton, [self] {
+        if (self) self->onChangeCharacter();
+    });
     setCharacterFaceImagePosition();
     characterSetUp();
     updateCounterText();
     showGuideTextPanel = false;
-    bind(GuideButton, [self] { if (self) self->onGuide(); });
+    bind(GuideButton, [self] {
+        if (self) self->onGuide();
+    });
     bind(DailyQuestButton, [self] {
         if (self) setActive(self->DailyPanel, true);
     });
@@ -111,7 +119,8 @@ void UIScript::Update() {
 void UIScript::checkDailyStatus() {
     if (!DailyQuestButton || !UserData::Instance) return;
     bool waiting = false;
-    for (const DailyQuestData& q : UserData::Instance->listDailyQuest) waiting = waiting || (q.isCompleted && !q.rewardReceived);
+    for (const DailyQuestData& q : UserData::Instance->listDailyQuest)
+        waiting = waiting || (q.isCompleted && !q.rewardReceived);
     setActive(DailyQuestButton->gameObject().child(1), waiting);
 }
 
@@ -177,7 +186,8 @@ void UIScript::onPreviousRoom() {
 
 void UIScript::openRateUs() {
     if (!UserData::Instance || UserData::Instance->appRated) return;
-    if (platform::Clock::localNow() > startCount + platform::TimeSpan::fromMinutes(3)) setActive(rateUs, true);
+    if (platform::Clock::localNow() > startCount + platform::TimeSpan::fromMinutes(3))
+        setActive(rateUs, true);
 }
 
 void UIScript::setCharacterFaceImagePosition() {
@@ -193,8 +203,8 @@ void UIScript::setCharacterFaceImagePosition() {
 
 void UIScript::updateCounterText() {
     if (ChangeCharacterText && UserData::Instance)
-        ChangeCharacterText->text =
-            std::to_string(UserData::Instance->changeCharacterCount) + "/" + std::to_string(maxChangeCharacterCount);
+        ChangeCharacterText->text = std::to_string(UserData::Instance->changeCharacterCount) + "/" +
+                                    std::to_string(maxChangeCharacterCount);
 }
 
 void UIScript::onChangeCharacter() {
@@ -203,7 +213,12 @@ void UIScript::onChangeCharacter() {
     if (!UserData::Instance) return;
     Ref<UIScript> self(this);
     if (UserData::Instance->changeCharacterCount < maxChangeCharacterCount) {
-        if (AdMgr::Instance) AdMgr::Instance->OnRewardView([self] { if (self) self->onUnlockStep(); }, [] {});
+        if (AdMgr::Instance)
+            AdMgr::Instance->OnRewardView(
+                [self] {
+                    if (self) self->onUnlockStep();
+                },
+                [] {});
         return;
     }
     if (ChangeCharacterText) ChangeCharacterText->gameObject().setActive(false);

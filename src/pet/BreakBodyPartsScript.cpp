@@ -8,9 +8,7 @@ void BreakBodyPartsScript::Start() {
     if (!Instance) Instance = this;
 }
 
-void BreakBodyPartsScript::OnDestroy() {
-    Instance.reset();
-}
+void BreakBodyPartsScript::OnDestroy() { Instance.reset(); }
 
 void BreakBodyPartsScript::explodeBodyParts(const platform::Vec3& explodePosition, int amount) {
     for (int i = 0; i < amount; ++i) {

@@ -36,13 +36,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-void CharacterAnimatorScript::Awake() {
-    registerHandlers();
-}
+void CharacterAnimatorScript::Awake() { registerHandlers(); }
 
-void CharacterAnimatorScript::OnEnable() {
-    registerHandlers();
-}
+void CharacterAnimatorScript::OnEnable() { registerHandlers(); }
 
 void CharacterAnimatorScript::registerHandlers() {
     auto* animator = getComponent<platform::Animator>();
@@ -76,17 +72,11 @@ void CharacterAnimatorScript::showAdAfterEat() {
     offerInterstitial();
 }
 
-void CharacterAnimatorScript::playSoundWhenTransforming() {
-    playOnce("boneCrack");
-}
+void CharacterAnimatorScript::playSoundWhenTransforming() { playOnce("boneCrack"); }
 
-void CharacterAnimatorScript::playSoundWhenWC() {
-    playOnce("fart");
-}
+void CharacterAnimatorScript::playSoundWhenWC() { playOnce("fart"); }
 
-void CharacterAnimatorScript::playSoundWhenHitByLift() {
-    playOnce("ough");
-}
+void CharacterAnimatorScript::playSoundWhenHitByLift() { playOnce("ough"); }
 
 void CharacterAnimatorScript::setIsMoving(const std::string& status) {
     if (std::optional<bool> moving = parseFlag(status)) {

@@ -260,18 +260,10 @@ void CharacterScript::setArmSize() {
 
 // --- moves ---------------------------------------------------------------------------------
 
-void CharacterScript::Dance(const std::string& danceName) {
-    startMove(Move::Dance, danceName);
-}
-void CharacterScript::moveLeft() {
-    startMove(Move::Left, {});
-}
-void CharacterScript::moveMiddle() {
-    startMove(Move::Middle, {});
-}
-void CharacterScript::moveRight() {
-    startMove(Move::Right, {});
-}
+void CharacterScript::Dance(const std::string& danceName) { startMove(Move::Dance, danceName); }
+void CharacterScript::moveLeft() { startMove(Move::Left, {}); }
+void CharacterScript::moveMiddle() { startMove(Move::Middle, {}); }
+void CharacterScript::moveRight() { startMove(Move::Right, {}); }
 
 void CharacterScript::startMove(Move move, const std::string& danceName) {
     stopSound("Dance");

@@ -58,9 +58,7 @@ CharacterScript& CharacterScript::activePet() {
     return pet ? *pet : *this;
 }
 
-GameObject* CharacterScript::bodyModel() {
-    return activePet().gameObject().child(0);
-}
+GameObject* CharacterScript::bodyModel() { return activePet().gameObject().child(0); }
 
 void CharacterScript::SetDemonStage(int demonStage) {
     setActive(bodyModel(), true); // an earlier burst hid it
@@ -129,9 +127,7 @@ void CharacterScript::Explode() {
     setActive(RevivePanel, true);
 }
 
-void CharacterScript::Angel() {
-    SetDemonStage(UserData::Instance ? UserData::Instance->demonStage : 0);
-}
+void CharacterScript::Angel() { SetDemonStage(UserData::Instance ? UserData::Instance->demonStage : 0); }
 
 void CharacterScript::onRevive() {
     if (!AdMgr::Instance) return;

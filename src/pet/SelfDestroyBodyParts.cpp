@@ -2,9 +2,7 @@
 
 #include "platform/core/GameObject.h"
 
-void SelfDestroyBodyParts::Start() {
-    startRoutine(destroyAfterWait());
-}
+void SelfDestroyBodyParts::Start() { startRoutine(destroyAfterWait()); }
 
 platform::Routine SelfDestroyBodyParts::destroyAfterWait() {
     co_await platform::WaitForSeconds(waitTime);

@@ -23,17 +23,18 @@ void LoadingScene::buildAdManager(Scene& scene) {
     canvasObject.addComponent<Canvas>().sortingOrder = 100;
     canvasObject.addComponent<RectTransform>().fillParent();
 
-    Image& shade = UiFactory::image(scene, canvasObject, "rewardAdFailed", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
-                                    "", Color(0.0f, 0.0f, 0.0f, 0.6f));
+    Image& shade = UiFactory::image(scene, canvasObject, "rewardAdFailed", UiFactory::kStretch, Vec2(0.0f),
+                                    Vec2(0.0f), "", Color(0.0f, 0.0f, 0.0f, 0.6f));
     GameObject& panel = shade.gameObject();
-    UiFactory::image(scene, panel, "Panel", UiFactory::kCentre, Vec2(0.0f), Vec2(860.0f, 620.0f), "Images/UI/panel.png",
-                     Color(1.0f, 0.97f, 0.9f, 1.0f));
-    UiFactory::text(scene, panel, "Title", UiFactory::kCentre, Vec2(0.0f, 170.0f), Vec2(760.0f, 120.0f), "Oops!", 72)
+    UiFactory::image(scene, panel, "Panel", UiFactory::kCentre, Vec2(0.0f), Vec2(860.0f, 620.0f),
+                     "Images/UI/panel.png", Color(1.0f, 0.97f, 0.9f, 1.0f));
+    UiFactory::text(scene, panel, "Title", UiFactory::kCentre, Vec2(0.0f, 170.0f), Vec2(760.0f, 120.0f),
+                    "Oops!", 72)
         .bold = true;
     UiFactory::text(scene, panel, "Message", UiFactory::kCentre, Vec2(0.0f, 20.0f), Vec2(760.0f, 200.0f),
                     "No video is ready right now.\nPlease try again in a moment.", 44);
-    Button& close = UiFactory::button(scene, panel, "closeRewardAsFailed", UiFactory::kCentre, Vec2(0.0f, -190.0f),
-                                      Vec2(360.0f, 130.0f), "Images/UI/button.png", "OK",
+    Button& close = UiFactory::button(scene, panel, "closeRewardAsFailed", UiFactory::kCentre,
+                                      Vec2(0.0f, -190.0f), Vec2(360.0f, 130.0f), "Images/UI/button.png", "OK",
                                       Color(0.36f, 0.72f, 0.42f, 1.0f));
     panel.setActive(false);
     mgr.rewardAdFailed = &panel;

@@ -17,8 +17,8 @@ Canvas& UiFactory::canvas(Scene& scene, std::string name, int sortingOrder) {
     return c;
 }
 
-RectTransform& UiFactory::rect(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
-                               Vec2 size) {
+RectTransform& UiFactory::rect(Scene& scene, GameObject& parent, std::string name, Anchor anchor,
+                               Vec2 position, Vec2 size) {
     GameObject& o = scene.createObject(std::move(name), &parent);
     RectTransform& r = o.addComponent<RectTransform>();
     r.anchorMin = anchor.min;
@@ -32,8 +32,8 @@ std::shared_ptr<Sprite> UiFactory::picture(const std::string& path) {
     return path.empty() ? nullptr : SpriteLoader::load(path);
 }
 
-Image& UiFactory::image(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position, Vec2 size,
-                        const std::string& pictureName, Color color) {
+Image& UiFactory::image(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
+                        Vec2 size, const std::string& pictureName, Color color) {
     RectTransform& r = rect(scene, parent, std::move(name), anchor, position, size);
     Image& img = r.gameObject().addComponent<Image>();
     img.sprite = picture(pictureName);
@@ -41,8 +41,8 @@ Image& UiFactory::image(Scene& scene, GameObject& parent, std::string name, Anch
     return img;
 }
 
-Text& UiFactory::text(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position, Vec2 size,
-                      std::string content, int fontSize, Color color) {
+Text& UiFactory::text(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
+                      Vec2 size, std::string content, int fontSize, Color color) {
     RectTransform& r = rect(scene, parent, std::move(name), anchor, position, size);
     Text& t = r.gameObject().addComponent<Text>();
     t.text = std::move(content);
@@ -52,8 +52,8 @@ Text& UiFactory::text(Scene& scene, GameObject& parent, std::string name, Anchor
     return t;
 }
 
-Button& UiFactory::button(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position, Vec2 size,
-                          const std::string& pictureName, const std::string& label, Color color) {
+Button& UiFactory::button(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
+                          Vec2 size, const std::string& pictureName, const std::string& label, Color color) {
     Image& img = image(scene, parent, std::move(name), anchor, position, size, pictureName, color);
     Button& b = img.gameObject().addComponent<Button>();
     b.targetGraphic = &img;

@@ -31,15 +31,17 @@ public:
     /// A root canvas object.
     static platform::Canvas& canvas(platform::Scene& scene, std::string name, int sortingOrder = 0);
     /// A widget object with a rect: anchored at `anchor`, placed at `position`, `size` in reference pixels.
-    static platform::RectTransform& rect(platform::Scene& scene, platform::GameObject& parent, std::string name,
-                                         Anchor anchor, platform::Vec2 position, platform::Vec2 size);
+    static platform::RectTransform& rect(platform::Scene& scene, platform::GameObject& parent,
+                                         std::string name, Anchor anchor, platform::Vec2 position,
+                                         platform::Vec2 size);
     /// An image widget; `picture` is a path below the assets (may be empty for a flat colour).
     static platform::Image& image(platform::Scene& scene, platform::GameObject& parent, std::string name,
                                   Anchor anchor, platform::Vec2 position, platform::Vec2 size,
                                   const std::string& picture, platform::Color color = platform::Color(1.0f));
     /// A text label.
-    static platform::Text& text(platform::Scene& scene, platform::GameObject& parent, std::string name, Anchor anchor,
-                                platform::Vec2 position, platform::Vec2 size, std::string content, int fontSize,
+    static platform::Text& text(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                                Anchor anchor, platform::Vec2 position, platform::Vec2 size,
+                                std::string content, int fontSize,
                                 platform::Color color = platform::Color(0.2f, 0.2f, 0.25f, 1.0f));
     /// A button with an image and, when `label` is not empty, a text child named "Text".
     static platform::Button& button(platform::Scene& scene, platform::GameObject& parent, std::string name,

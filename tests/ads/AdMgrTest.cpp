@@ -70,7 +70,8 @@ protected:
     AdMgr& mgr() { return *AdMgr::Instance; }
     std::vector<std::string> events() { return platform::AnalyticsClient::takeRecentEvents(); }
     void stepTo(float seconds) {
-        while (platform::Time::time() < seconds) world.engine().step();
+        while (platform::Time::time() < seconds)
+            world.engine().step();
     }
 };
 
@@ -174,12 +175,15 @@ TEST_F(AdMgrTest, RevenueGoesToAnalyticsAndToTheAttributionLog) {
     stub->onRevenue({"HouseNet", "unit-7", "REWARDED", "home", 0.0125});
     std::ifstream analytics(world.dataDir() / "analytics.jsonl");
     std::string line, last;
-    while (std::getline(analytics, line)) last = line;
+    while (std::getline(analytics, line))
+        last = line;
     auto j = nlohmann::ordered_json::parse(last);
     EXPECT_EQ(j["event"], "ad_impression");
     std::vector<std::string> keys;
-    for (auto it = j["params"].begin(); it != j["params"].end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
+    for (auto it = j["params"].begin(); it != j["params"].end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format",
+                                              "value", "currency"}));
     EXPECT_EQ(j["params"]["ad_source"], "HouseNet");
     EXPECT_DOUBLE_EQ(j["params"]["value"].get<double>(), 0.0125);
     EXPECT_EQ(j["params"]["currency"], "USD");
@@ -194,7 +198,8 @@ TEST_F(AdMgrTest, RevenueGoesToAnalyticsAndToTheAttributionLog) {
 TEST_F(AdMgrTest, ASecondManagerRemovesItselfAndDelayedCallsDieWithTheManager) {
     int ran = 0;
     mgr().CallDeLayAction(1.0f, [&] { ++ran; });
-    platform::SceneManager::registerScene("Menu", [](platform::Scene& s) { s.createObject("AdMgr2").addComponent<AdMgr>(); });
+    platform::SceneManager::registerScene(
+        "Menu", [](platform::Scene& s) { s.createObject("AdMgr2").addComponent<AdMgr>(); });
     platform::SceneManager::loadScene("Menu");
     world.engine().step();
     world.engine().step();

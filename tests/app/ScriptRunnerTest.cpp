@@ -1,5 +1,5 @@
-#include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/Options.h"
 #include "support/HomeScene.h"
 
 #include "core/GameControllerScript.h"
@@ -31,7 +31,8 @@ TEST(ScriptParseTest, BadLinesNameTheirLine) {
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }
     std::string error;
-    std::optional<ScriptRunner> ok = ScriptRunner::parse("# fine\r\n10 quit\r\n2 inspect A B\n", "s.txt", error);
+    std::optional<ScriptRunner> ok =
+        ScriptRunner::parse("# fine\r\n10 quit\r\n2 inspect A B\n", "s.txt", error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(ok->lastFrame(), 10);
 }
@@ -46,8 +47,11 @@ TEST(OptionsTest, ParsesEveryOptionAndRefusesNonsense) {
     EXPECT_EQ(*o->frames, 300);
     EXPECT_EQ(*o->seed, 9u);
     EXPECT_EQ(*o->script, "s.txt");
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"}, {"--frames", "-3"},
-                                         {"--frames", "12x"}, {"--seed", "many"}, {"--fast"}}) {
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"},
+                                         {"--frames", "-3"},
+                                         {"--frames", "12x"},
+                                         {"--seed", "many"},
+                                         {"--fast"}}) {
         EXPECT_FALSE(Options::parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
@@ -97,7 +101,8 @@ TEST_F(ScriptRunTest, ClickPressesAWidgetByNameAndInspectAndDumpReport) {
     EXPECT_EQ(RoomsScript::roomIndex, 1);
     EXPECT_EQ(dump["flags"]["isSleeping"], false);
     EXPECT_EQ(dump["user"]["coin"], 0);
-    for (const char* key : {"frame", "time", "playing", "events"}) EXPECT_TRUE(dump.contains(key)) << key;
+    for (const char* key : {"frame", "time", "playing", "events"})
+        EXPECT_TRUE(dump.contains(key)) << key;
 }
 
 TEST_F(ScriptRunTest, ClickingSomethingAbsentStopsWithItsLine) {

@@ -29,7 +29,8 @@ protected:
     // A saved record whose needs all stand at `level`, every stamp at kStamp.
     void saveRecord(float level, const std::function<void(UserData&)>& tweak = nullptr) {
         UserData d;
-        for (std::string* s : {&d.lastGameTime, &d.lastEatTime, &d.lastWashTime, &d.lastSleepTime, &d.lastExerciseTime})
+        for (std::string* s :
+             {&d.lastGameTime, &d.lastEatTime, &d.lastWashTime, &d.lastSleepTime, &d.lastExerciseTime})
             *s = platform::StampText::format(kStamp);
         d.GameProgress = d.EatingProgress = d.WashProgress = d.SleepProgress = d.ExerciseProgress = level;
         d.isGameRewardReceived = d.isEatingRewardReceived = d.isWashRewardReceived = d.isSleepRewardReceived =
@@ -148,7 +149,8 @@ TEST_F(GameControllerTest, ASecondControllerStaysInertAndTheRecordIsNotReloaded)
     world.engine().step();
     EXPECT_EQ(UserData::Instance.get(), current);
     ASSERT_TRUE(GameControllerScript::Instance);
-    EXPECT_EQ(GameControllerScript::Instance->gameObject().scene(), &platform::SceneManager::persistentScene());
+    EXPECT_EQ(GameControllerScript::Instance->gameObject().scene(),
+              &platform::SceneManager::persistentScene());
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(UserDataJsonTest, OnlyAnObjectIsARecord) {
         const char* error;
     } cases[] = {{"", "not valid JSON"},          {"{\"coin\": 3", "not valid JSON"},
                  {"[1, 2]", "not a JSON object"}, {"5", "not a JSON object"},
-                 {"null", "not a JSON object"},  {"\"text\"", "not a JSON object"},
+                 {"null", "not a JSON object"},   {"\"text\"", "not a JSON object"},
                  {"{} {}", "not valid JSON"},     {"{\"coin\": 1,}", "not valid JSON"}};
     for (const Case& c : cases) {
         std::string error;

@@ -22,16 +22,47 @@ std::string readText(const std::filesystem::path& p) {
 
 void writeText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
 
-const char* kFieldOrder[] = {"currentLevel", "coin", "characterIndex", "changeCharacterCount", "appRated",
-                             "isMusicOn", "isVibrationOn", "isAdRemoved", "askedForVoice", "isVoiceRecording",
-                             "isTutorialFinish", "isDance1Unlock", "isDance2Unlock", "lastPlayTime", "lastGameTime",
-                             "lastEatTime", "lastWashTime", "lastSleepTime", "lastExerciseTime", "isSleeping",
-                             "numOfPoisonDrank", "numOfFoodEaten", "demonStage", "numOfFairyDrank",
-                             "highestScoreFlappy", "highestScoreJump", "highestScoreTrain", "highestScoreHide",
-                             "highestScoreRun", "isGameRewardReceived", "isEatingRewardReceived",
-                             "isWashRewardReceived", "isSleepRewardReceived", "isExerciseRewardReceived",
-                             "GameProgress", "EatingProgress", "WashProgress", "SleepProgress", "ExerciseProgress",
-                             "listFoods", "listDailyQuest"};
+const char* kFieldOrder[] = {"currentLevel",
+                             "coin",
+                             "characterIndex",
+                             "changeCharacterCount",
+                             "appRated",
+                             "isMusicOn",
+                             "isVibrationOn",
+                             "isAdRemoved",
+                             "askedForVoice",
+                             "isVoiceRecording",
+                             "isTutorialFinish",
+                             "isDance1Unlock",
+                             "isDance2Unlock",
+                             "lastPlayTime",
+                             "lastGameTime",
+                             "lastEatTime",
+                             "lastWashTime",
+                             "lastSleepTime",
+                             "lastExerciseTime",
+                             "isSleeping",
+                             "numOfPoisonDrank",
+                             "numOfFoodEaten",
+                             "demonStage",
+                             "numOfFairyDrank",
+                             "highestScoreFlappy",
+                             "highestScoreJump",
+                             "highestScoreTrain",
+                             "highestScoreHide",
+                             "highestScoreRun",
+                             "isGameRewardReceived",
+                             "isEatingRewardReceived",
+                             "isWashRewardReceived",
+                             "isSleepRewardReceived",
+                             "isExerciseRewardReceived",
+                             "GameProgress",
+                             "EatingProgress",
+                             "WashProgress",
+                             "SleepProgress",
+                             "ExerciseProgress",
+                             "listFoods",
+                             "listDailyQuest"};
 
 class UserDataTest : public ::testing::Test {
 protected:
@@ -50,7 +81,8 @@ TEST_F(UserDataTest, FirstRunWritesTheDefaultRecordWithMembersInFieldOrder) {
 
     ordered_json j = ordered_json::parse(text);
     std::vector<std::string> keys;
-    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    for (auto it = j.begin(); it != j.end(); ++it)
+        keys.push_back(it.key());
     EXPECT_EQ(keys, std::vector<std::string>(std::begin(kFieldOrder), std::end(kFieldOrder)));
 
     EXPECT_EQ(j["currentLevel"], 1);
@@ -58,15 +90,17 @@ TEST_F(UserDataTest, FirstRunWritesTheDefaultRecordWithMembersInFieldOrder) {
     EXPECT_EQ(j["isMusicOn"], true);
     EXPECT_EQ(j["isVibrationOn"], true);
     const std::string now = platform::StampText::format(world.clock().now());
-    for (const char* stamp : {"lastPlayTime", "lastGameTime", "lastEatTime", "lastWashTime", "lastSleepTime",
-                              "lastExerciseTime"})
+    for (const char* stamp :
+         {"lastPlayTime", "lastGameTime", "lastEatTime", "lastWashTime", "lastSleepTime", "lastExerciseTime"})
         EXPECT_EQ(j[stamp], now) << stamp;
-    for (const char* need : {"GameProgress", "EatingProgress", "WashProgress", "SleepProgress", "ExerciseProgress"})
+    for (const char* need :
+         {"GameProgress", "EatingProgress", "WashProgress", "SleepProgress", "ExerciseProgress"})
         EXPECT_EQ(j[need], 0.0) << need;
     ASSERT_EQ(j["listFoods"].size(), 12u);
     EXPECT_EQ(j["listFoods"][0], (ordered_json{{"name", "worm"}, {"cost", 18}, {"amount", 1}}));
     EXPECT_EQ(j["listFoods"][11]["name"], "fairy");
-    for (std::size_t i = 1; i < 12; ++i) EXPECT_EQ(j["listFoods"][i]["amount"], 0);
+    for (std::size_t i = 1; i < 12; ++i)
+        EXPECT_EQ(j["listFoods"][i]["amount"], 0);
     ASSERT_EQ(j["listDailyQuest"].size(), 9u);
     EXPECT_EQ(j["listDailyQuest"][8], (ordered_json{{"questName", "Maximize cleanliness"},
                                                     {"reward", 150},
@@ -90,8 +124,9 @@ TEST_F(UserDataTest, SaveReplacesInstanceWithAnEqualFreshObject) {
 TEST_F(UserDataTest, ProgressPropertiesClamp) {
     struct Case {
         float start, write, expected;
-    } cases[] = {{0.5f, 1.5f, 1.0f}, {0.5f, -0.2f, 0.0f}, {0.5f, 0.0f, 0.0f},
-                 {0.5f, 1.0f, 1.0f}, {0.5f, 0.3f, 0.3f}, {0.4f, std::numeric_limits<float>::quiet_NaN(), 0.4f}};
+    } cases[] = {{0.5f, 1.5f, 1.0f}, {0.5f, -0.2f, 0.0f},
+                 {0.5f, 0.0f, 0.0f}, {0.5f, 1.0f, 1.0f},
+                 {0.5f, 0.3f, 0.3f}, {0.4f, std::numeric_limits<float>::quiet_NaN(), 0.4f}};
     for (const Case& c : cases) {
         UserData d;
         d.GameProgress = c.start;
@@ -134,16 +169,17 @@ TEST_F(UserDataTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
 }
 
 TEST_F(UserDataTest, OldOrEditedFilesAreRepairedMemberByMember) {
-    ordered_json j = {{"coin", 320},
-                      {"unknownMember", "ignored"},
-                      {"characterIndex", 7},
-                      {"demonStage", 9},
-                      {"numOfFoodEaten", 400},
-                      {"EatingProgress", 3.5},
-                      {"WashProgress", -1},
-                      {"isMusicOn", "yes"},
-                      {"listFoods", {{{"name", "fish"}, {"cost", 45}, {"amount", 4}}, {{"name", "pizza"}, {"amount", 9}}}},
-                      {"listDailyQuest", {{{"questName", "WC once"}, {"reward", 150}, {"isCompleted", true}}}}};
+    ordered_json j = {
+        {"coin", 320},
+        {"unknownMember", "ignored"},
+        {"characterIndex", 7},
+        {"demonStage", 9},
+        {"numOfFoodEaten", 400},
+        {"EatingProgress", 3.5},
+        {"WashProgress", -1},
+        {"isMusicOn", "yes"},
+        {"listFoods", {{{"name", "fish"}, {"cost", 45}, {"amount", 4}}, {{"name", "pizza"}, {"amount", 9}}}},
+        {"listDailyQuest", {{{"questName", "WC once"}, {"reward", 150}, {"isCompleted", true}}}}};
     writeText(UserData::filePath(), j.dump());
     UserData().Init();
     const UserData& d = *UserData::Instance;

@@ -54,11 +54,14 @@ TEST_F(UIScriptTest, ThirdRewardedAdUnlocksAndSwitchesToTheShiba) {
     platform::AnalyticsClient::waitForStartupCheck();
     std::vector<std::string> events;
     for (int watched = 1; watched <= 3; ++watched) {
-        ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f)) << "ad " << watched;
+        ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f))
+            << "ad " << watched;
         home.click("ChangeCharacterButton");
         // Headless, the rewarded ad closes by itself and counts as watched.
-        ASSERT_TRUE(home.stepUntil([&] { return UserData::Instance->changeCharacterCount == watched; }, 10.0f));
-        for (auto& e : platform::AnalyticsClient::takeRecentEvents()) events.push_back(e);
+        ASSERT_TRUE(
+            home.stepUntil([&] { return UserData::Instance->changeCharacterCount == watched; }, 10.0f));
+        for (auto& e : platform::AnalyticsClient::takeRecentEvents())
+            events.push_back(e);
         if (watched < 3) {
             EXPECT_EQ(hud().ChangeCharacterText->text, std::to_string(watched) + "/3");
         }
@@ -87,7 +90,8 @@ TEST_F(UIScriptTest, RoomsWrapAroundBothWaysAndTheirPanelsFollow) {
     EXPECT_EQ(RoomsScript::roomIndex, 4);
     EXPECT_TRUE(hud().Panels->child(4)->activeSelf());
     EXPECT_FALSE(hud().Panels->child(0)->activeSelf());
-    for (int i = 0; i < 2; ++i) home.click("NextRoomButton");
+    for (int i = 0; i < 2; ++i)
+        home.click("NextRoomButton");
     EXPECT_EQ(RoomsScript::roomIndex, 1);
     EXPECT_TRUE(RoomsScript::Instance->gameObject().child(1)->activeSelf());
     EXPECT_FALSE(RoomsScript::Instance->gameObject().child(4)->activeSelf());

@@ -67,9 +67,7 @@ const NeedCase kNeeds[] = {
     {"fitness", &UserData::ExerciseProgress, &UserData::isExerciseRewardReceived, 10, 7},
 };
 
-void PrintTo(const NeedCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const NeedCase& c, std::ostream* os) { *os << c.name; }
 
 class NeedRewardTest : public PetFixture, public ::testing::WithParamInterface<NeedCase> {};
 

@@ -21,9 +21,7 @@ const FormRow kForms[] = {
     {4, true, {true, true, true, true, false, false}},
 };
 
-void PrintTo(const FormRow& row, std::ostream* os) {
-    *os << "stage " << row.stage;
-}
+void PrintTo(const FormRow& row, std::ostream* os) { *os << "stage " << row.stage; }
 
 const char* const kPartNames[] = {"Pet/Horn0",     "Pet/Horn1",     "Pet/DemonWings",
                                   "Pet/DemonAura", "Pet/AngelAura", "Pet/AngelWings"};

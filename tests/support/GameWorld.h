@@ -35,7 +35,8 @@ public:
     /// Steps whole frames of 1/60 s covering `seconds`.
     void stepSeconds(float seconds) {
         int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int i = 0; i < frames; ++i) engine_.step(platform::Engine::kHeadlessDeltaTime);
+        for (int i = 0; i < frames; ++i)
+            engine_.step(platform::Engine::kHeadlessDeltaTime);
     }
 
 private:

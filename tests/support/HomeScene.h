@@ -33,7 +33,8 @@ public:
     void start() {
         SceneCatalog::registerAll();
         ASSERT_TRUE(world_.engine().loadSceneNow(SceneCatalog::kFirstScene));
-        for (int i = 0; i < 60 * 10 && !inMenu(); ++i) world_.engine().step();
+        for (int i = 0; i < 60 * 10 && !inMenu(); ++i)
+            world_.engine().step();
         ASSERT_TRUE(inMenu()) << "the loading screen never left";
         world_.engine().step();
     }

@@ -13,9 +13,7 @@ namespace {
 
 const std::filesystem::path kConfig = std::filesystem::path(PAWHOUSE_BUILD_ASSETS) / "App.json";
 
-bool isLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Two or more dot-separated segments, each a letter followed by letters, digits or '_', as
 // stores require of a package name.

@@ -42,9 +42,7 @@ const SoundCase kSoundCases[] = {
     {"Move", false},
 };
 
-void PrintTo(const SoundCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
 Wav load(const std::string& name) {
     Wav wav;

@@ -37,9 +37,7 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float feather) {
     }
 }
 
-void Canvas::fill(const Shape& shape, Color color, float feather) {
-    fill(shape, solid(color), feather);
-}
+void Canvas::fill(const Shape& shape, Color color, float feather) { fill(shape, solid(color), feather); }
 
 void Canvas::outline(const Shape& shape, Color color, float width) {
     fill(shape.grown(width) - shape, color);

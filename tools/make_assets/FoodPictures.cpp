@@ -24,8 +24,6 @@ constexpr std::array kFoods{
 
 } // namespace
 
-std::span<const PictureEntry> foodPictures() {
-    return kFoods;
-}
+std::span<const PictureEntry> foodPictures() { return kFoods; }
 
 } // namespace assetgen

@@ -9,13 +9,9 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-double cents(double c) {
-    return std::pow(2.0, c / 1200.0);
-}
+double cents(double c) { return std::pow(2.0, c / 1200.0); }
 
-void grow(Samples& out, double seconds) {
-    out.resize(std::max(out.size(), samplesFor(seconds)), 0.0f);
-}
+void grow(Samples& out, double seconds) { out.resize(std::max(out.size(), samplesFor(seconds)), 0.0f); }
 
 } // namespace
 

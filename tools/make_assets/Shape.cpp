@@ -8,20 +8,12 @@
 namespace assetgen {
 namespace {
 
-float length(Vec2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
-float dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
+float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
-float radians(float degrees) {
-    return degrees * std::numbers::pi_v<float> / 180.0f;
-}
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
-Vec2 turn(Vec2 v, float c, float s) {
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+Vec2 turn(Vec2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 
 Box boundsOf(const std::vector<Vec2>& points, float margin) {
     Box box{points.front().x, points.front().y, points.front().x, points.front().y};

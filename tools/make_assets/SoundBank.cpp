@@ -33,9 +33,7 @@ constexpr std::array kSounds{
 
 } // namespace
 
-std::span<const SoundEntry> soundTable() {
-    return kSounds;
-}
+std::span<const SoundEntry> soundTable() { return kSounds; }
 
 std::vector<AssetJob> soundJobs() {
     std::vector<AssetJob> jobs;

@@ -64,9 +64,7 @@ std::vector<Path> glyph(char letter) {
 
 } // namespace
 
-float StrokeFont::advance(char letter) const {
-    return glyphWidth(letter) * height_ + weight_ * 1.25f;
-}
+float StrokeFont::advance(char letter) const { return glyphWidth(letter) * height_ + weight_ * 1.25f; }
 
 float StrokeFont::width(std::string_view text) const {
     float w = 0;

@@ -37,9 +37,7 @@ std::size_t samplesFor(double seconds) {
     return static_cast<std::size_t>(std::llround(std::max(seconds, 0.0) * kSampleRate));
 }
 
-double midiHz(double note) {
-    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
-}
+double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 float Oscillator::next(double hz) {
     const double dt = std::clamp(hz / kSampleRate, 0.0, 0.5);

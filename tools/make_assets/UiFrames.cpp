@@ -33,9 +33,7 @@ void plate(Canvas& c) {
 
 } // namespace
 
-void barFrame(Canvas& c) {
-    barShell(c, 512, 96, hex(0xffffff), hex(0x3b2a3d, 0.32f));
-}
+void barFrame(Canvas& c) { barShell(c, 512, 96, hex(0xffffff), hex(0x3b2a3d, 0.32f)); }
 
 void barFill(Canvas& c) {
     const Shape fill = Shape::roundRect({18, 18, 494, 78}, 30);
@@ -43,9 +41,7 @@ void barFill(Canvas& c) {
     c.fill(Shape::roundRect({34, 25, 478, 40}, 8), hex(0xffffff, 0.7f), 3);
 }
 
-void loadingBarFrame(Canvas& c) {
-    barShell(c, 800, 80, hex(0xfff4e0), hex(0x6b4a3a, 0.3f));
-}
+void loadingBarFrame(Canvas& c) { barShell(c, 800, 80, hex(0xfff4e0), hex(0x6b4a3a, 0.3f)); }
 
 void loadingBarFill(Canvas& c) {
     const Shape fill = Shape::roundRect({18, 18, 782, 62}, 22);
@@ -120,9 +116,7 @@ void joystickKnob(Canvas& c) {
     shine(c, {96, 80}, {30, 14}, 0.7f, -30);
 }
 
-void foodFrame(Canvas& c) {
-    plate(c);
-}
+void foodFrame(Canvas& c) { plate(c); }
 
 void foodFrameShop(Canvas& c) {
     plate(c);

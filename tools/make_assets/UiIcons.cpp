@@ -13,9 +13,7 @@ Paint vertical(std::uint32_t top, std::uint32_t bottom, float y0 = 20, float y1 
     return linear({0, y0}, hex(top), {0, y1}, hex(bottom));
 }
 
-Shape fiveStar() {
-    return Shape::star({128, 138}, 98, 44, 5).grown(10);
-}
+Shape fiveStar() { return Shape::star({128, 138}, 98, 44, 5).grown(10); }
 
 void microphone(Canvas& c, bool on) {
     c.useDesignWidth(256);
@@ -299,13 +297,9 @@ void toilet(Canvas& c) {
     shine(c, {80, 156}, {12, 8}, 0.8f);
 }
 
-void micOn(Canvas& c) {
-    microphone(c, true);
-}
+void micOn(Canvas& c) { microphone(c, true); }
 
-void micOff(Canvas& c) {
-    microphone(c, false);
-}
+void micOff(Canvas& c) { microphone(c, false); }
 
 void shop(Canvas& c) {
     c.useDesignWidth(256);

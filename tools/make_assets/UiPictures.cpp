@@ -59,8 +59,6 @@ constexpr std::array kUi{
 
 } // namespace
 
-std::span<const PictureEntry> uiPictures() {
-    return kUi;
-}
+std::span<const PictureEntry> uiPictures() { return kUi; }
 
 } // namespace assetgen

@@ -2,13 +2,9 @@
 
 namespace platform {
 
-Vec3 blendKeys(const Vec3& a, const Vec3& b, float u) {
-    return lerp(a, b, u);
-}
+Vec3 blendKeys(const Vec3& a, const Vec3& b, float u) { return lerp(a, b, u); }
 
-Quat blendKeys(const Quat& a, const Quat& b, float u) {
-    return slerp(a, b, u);
-}
+Quat blendKeys(const Quat& a, const Quat& b, float u) { return slerp(a, b, u); }
 
 float easeKey(KeyInterpolation mode, float u) {
     u = clamp01(u);

@@ -209,13 +209,9 @@ void Animator::OnEnable() {
     if (state_.empty() && !defaultState_.empty()) play(defaultState_);
 }
 
-void Animator::OnDisable() {
-    leaveSystem();
-}
+void Animator::OnDisable() { leaveSystem(); }
 
-void Animator::OnDestroy() {
-    leaveSystem();
-}
+void Animator::OnDestroy() { leaveSystem(); }
 
 void Animator::leaveSystem() {
     if (AnimationSystem* system = system_.get()) system->remove(*this);

@@ -18,9 +18,7 @@ std::shared_ptr<AudioClip> AudioClip::create(std::string name, int frames, int c
                                        std::vector<float>(values, 0.0f));
 }
 
-float AudioClip::length() const {
-    return static_cast<float>(frames_) / static_cast<float>(frequency_);
-}
+float AudioClip::length() const { return static_cast<float>(frames_) / static_cast<float>(frequency_); }
 
 std::size_t AudioClip::wrappedStart(int offset) const {
     const long long frames = frames_;

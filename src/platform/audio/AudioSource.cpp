@@ -67,9 +67,7 @@ void AudioSource::unPause() {
     if (AudioDevice::current().state(*this) == PlayState::Paused) AudioDevice::current().resume(*this);
 }
 
-bool AudioSource::isPlaying() const {
-    return AudioDevice::current().state(*this) == PlayState::Playing;
-}
+bool AudioSource::isPlaying() const { return AudioDevice::current().state(*this) == PlayState::Playing; }
 
 float AudioSource::time() const {
     if (!clip_) return 0.0f;

@@ -96,9 +96,7 @@ std::shared_ptr<AudioClip> Microphone::start(const std::string& device, bool loo
     return clip;
 }
 
-void Microphone::end(const std::string& device) {
-    state().recordings.erase(resolve(device));
-}
+void Microphone::end(const std::string& device) { state().recordings.erase(resolve(device)); }
 
 bool Microphone::isRecording(const std::string& device) {
     const MicrophoneState& s = state();

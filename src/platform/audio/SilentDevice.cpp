@@ -83,9 +83,7 @@ double SilentDevice::position(const AudioSource& source) {
     return v && v->state != PlayState::Stopped ? v->anchorFrame : 0.0;
 }
 
-void SilentDevice::release(AudioSource& source) {
-    voices_.erase(&source);
-}
+void SilentDevice::release(AudioSource& source) { voices_.erase(&source); }
 
 std::vector<std::string> SilentDevice::playingClipNames() {
     std::vector<const Voice*> playing;

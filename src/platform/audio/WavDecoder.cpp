@@ -24,9 +24,7 @@ std::uint32_t readU32(const std::byte* p) {
     return static_cast<std::uint32_t>(readU16(p)) | (static_cast<std::uint32_t>(readU16(p + 2)) << 16);
 }
 
-bool hasTag(const std::byte* p, std::string_view tag) {
-    return std::memcmp(p, tag.data(), 4) == 0;
-}
+bool hasTag(const std::byte* p, std::string_view tag) { return std::memcmp(p, tag.data(), 4) == 0; }
 
 struct Format {
     std::uint16_t code = 0;

@@ -13,21 +13,15 @@ std::unique_ptr<Clock>& currentSlot() {
 
 } // namespace
 
-const Clock& Clock::current() {
-    return *currentSlot();
-}
+const Clock& Clock::current() { return *currentSlot(); }
 
-DateTime Clock::localNow() {
-    return currentSlot()->now();
-}
+DateTime Clock::localNow() { return currentSlot()->now(); }
 
 void Clock::install(std::unique_ptr<Clock> clock) {
     if (!clock) clock = std::make_unique<SystemClock>();
     currentSlot() = std::move(clock);
 }
 
-void Clock::useSystemClock() {
-    install(nullptr);
-}
+void Clock::useSystemClock() { install(nullptr); }
 
 } // namespace platform

@@ -13,9 +13,7 @@ using std::chrono::days;
 using std::chrono::floor;
 using std::chrono::sys_days;
 
-days dayPart(std::int64_t micros) {
-    return floor<days>(Micros(micros));
-}
+days dayPart(std::int64_t micros) { return floor<days>(Micros(micros)); }
 
 std::chrono::year_month_day civilDate(std::int64_t micros) {
     return std::chrono::year_month_day{sys_days(dayPart(micros))};
@@ -51,33 +49,19 @@ DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute,
                                 std::to_string(second) + "." + std::to_string(microsecond));
 }
 
-int DateTime::year() const {
-    return static_cast<int>(civilDate(micros_).year());
-}
+int DateTime::year() const { return static_cast<int>(civilDate(micros_).year()); }
 
-int DateTime::month() const {
-    return static_cast<int>(static_cast<unsigned>(civilDate(micros_).month()));
-}
+int DateTime::month() const { return static_cast<int>(static_cast<unsigned>(civilDate(micros_).month())); }
 
-int DateTime::day() const {
-    return static_cast<int>(static_cast<unsigned>(civilDate(micros_).day()));
-}
+int DateTime::day() const { return static_cast<int>(static_cast<unsigned>(civilDate(micros_).day())); }
 
-int DateTime::hour() const {
-    return static_cast<int>(timeOfDay(micros_).hours().count());
-}
+int DateTime::hour() const { return static_cast<int>(timeOfDay(micros_).hours().count()); }
 
-int DateTime::minute() const {
-    return static_cast<int>(timeOfDay(micros_).minutes().count());
-}
+int DateTime::minute() const { return static_cast<int>(timeOfDay(micros_).minutes().count()); }
 
-int DateTime::second() const {
-    return static_cast<int>(timeOfDay(micros_).seconds().count());
-}
+int DateTime::second() const { return static_cast<int>(timeOfDay(micros_).seconds().count()); }
 
-int DateTime::microsecond() const {
-    return static_cast<int>(timeOfDay(micros_).subseconds().count());
-}
+int DateTime::microsecond() const { return static_cast<int>(timeOfDay(micros_).subseconds().count()); }
 
 DateTime DateTime::date() const {
     return DateTime(std::chrono::duration_cast<Micros>(dayPart(micros_)).count());

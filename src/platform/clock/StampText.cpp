@@ -143,13 +143,9 @@ void append(StampPattern& pattern, const Pieces& pieces) {
     }
 }
 
-Piece fieldPiece(Field field, int width) {
-    return {true, field, width, {}};
-}
+Piece fieldPiece(Field field, int width) { return {true, field, width, {}}; }
 
-Piece literalPiece(const char* text) {
-    return {false, Field::Year, 0, text};
-}
+Piece literalPiece(const char* text) { return {false, Field::Year, 0, text}; }
 
 // The C locale's layout, also used for any part of a locale that cannot be learned.
 Pieces cDate() {
@@ -276,12 +272,8 @@ std::string StampText::formatIso(DateTime moment) {
     return iso.format(moment);
 }
 
-void StampText::useLocale(const std::locale& locale) {
-    state().localeForm = learnLocaleForm(locale);
-}
+void StampText::useLocale(const std::locale& locale) { state().localeForm = learnLocaleForm(locale); }
 
-void StampText::useProcessLocale() {
-    useLocale(processTimeLocale());
-}
+void StampText::useProcessLocale() { useLocale(processTimeLocale()); }
 
 } // namespace platform

@@ -38,17 +38,11 @@ TimeSpan TimeSpan::fromHours(double hours) {
     return TimeSpan(saturatingMicroseconds(hours * kMicrosPerHour));
 }
 
-double TimeSpan::totalSeconds() const {
-    return static_cast<double>(micros_) / kMicrosPerSecond;
-}
+double TimeSpan::totalSeconds() const { return static_cast<double>(micros_) / kMicrosPerSecond; }
 
-double TimeSpan::totalMinutes() const {
-    return static_cast<double>(micros_) / kMicrosPerMinute;
-}
+double TimeSpan::totalMinutes() const { return static_cast<double>(micros_) / kMicrosPerMinute; }
 
-double TimeSpan::totalHours() const {
-    return static_cast<double>(micros_) / kMicrosPerHour;
-}
+double TimeSpan::totalHours() const { return static_cast<double>(micros_) / kMicrosPerHour; }
 
 TimeSpan operator+(TimeSpan a, TimeSpan b) {
     std::int64_t sum = 0;
@@ -63,9 +57,7 @@ TimeSpan operator-(TimeSpan a, TimeSpan b) {
     return TimeSpan(difference);
 }
 
-TimeSpan operator-(TimeSpan a) {
-    return TimeSpan() - a;
-}
+TimeSpan operator-(TimeSpan a) { return TimeSpan() - a; }
 
 TimeSpan operator*(TimeSpan a, double factor) {
     return TimeSpan(saturatingMicroseconds(static_cast<double>(a.micros_) * factor));

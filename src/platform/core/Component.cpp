@@ -61,8 +61,6 @@ bool Component::sendPointerDown() {
     return !pointerDownIgnored_;
 }
 
-std::unique_ptr<Component> Component::clone() const {
-    return clone_ ? clone_(*this) : nullptr;
-}
+std::unique_ptr<Component> Component::clone() const { return clone_ ? clone_(*this) : nullptr; }
 
 } // namespace platform

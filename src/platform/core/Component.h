@@ -51,8 +51,7 @@ public:
     /// The transform of that object.
     [[nodiscard]] Transform& transform() const;
     /// The first component of type T on the same object.
-    template <class T>
-    [[nodiscard]] T* getComponent() const;
+    template <class T> [[nodiscard]] T* getComponent() const;
 
     /// The enabled flag; a disabled component gets no Update.
     [[nodiscard]] bool enabled() const { return enabled_; }
@@ -100,8 +99,5 @@ private:
 #include "platform/core/GameObject.h"
 
 namespace platform {
-template <class T>
-T* Component::getComponent() const {
-    return gameObject_->getComponent<T>();
-}
+template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
 } // namespace platform

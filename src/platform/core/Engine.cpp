@@ -31,7 +31,8 @@ EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
 
 void Engine::forEachModule(const std::function<void(EngineModule&)>& stage) {
     // By index: a stage may add the first component of a new module, which grows the list.
-    for (std::size_t i = 0; i < modules_.size(); ++i) stage(*modules_[i]);
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        stage(*modules_[i]);
 }
 
 void Engine::step(float dt) {
@@ -82,7 +83,8 @@ void Engine::flushDestroyed() {
             if (c->awoken_) c->OnDestroy();
             c->stopAllRoutines();
             c->endLife();
-            std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            std::erase_if(owner.components_,
+                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         std::vector<Ref<GameObject>> objects = std::move(destroyObjects_);
         destroyObjects_.clear();
@@ -119,7 +121,8 @@ void Engine::runUpdates(bool late) {
     Scene* active = scenes_.active();
     for (Scene* scene : {active, &scenes_.persistent()}) {
         if (!scene) continue;
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i) updateTree(*scene->roots_[i], late);
+        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+            updateTree(*scene->roots_[i], late);
     }
 }
 
@@ -134,7 +137,8 @@ void Engine::updateTree(GameObject& object, bool late) {
             c->Update();
         }
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) updateTree(*object.children_[i], late);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        updateTree(*object.children_[i], late);
 }
 
 } // namespace platform

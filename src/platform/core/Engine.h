@@ -47,8 +47,7 @@ public:
     /// Adds a subsystem; the engine calls it at its stages every frame.
     EngineModule& addModule(std::unique_ptr<EngineModule> module);
     /// The first module of type M, or nullptr.
-    template <class M>
-    [[nodiscard]] M* module() const {
+    template <class M> [[nodiscard]] M* module() const {
         for (const auto& m : modules_)
             if (auto* t = dynamic_cast<M*>(m.get())) return t;
         return nullptr;

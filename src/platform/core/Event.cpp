@@ -20,7 +20,8 @@ void Event::removeAllListeners() { actions_.clear(); }
 void Event::invoke() const {
     // A copy, so listeners may add or remove listeners while we run.
     std::vector<Action> snapshot = actions_;
-    for (const Action& action : snapshot) action();
+    for (const Action& action : snapshot)
+        action();
 }
 
 } // namespace platform

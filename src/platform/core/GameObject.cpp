@@ -27,7 +27,8 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)), tr
 GameObject::~GameObject() {
     // Children first, so every handle into the tree reads null before any memory goes.
     endLife();
-    for (auto& c : components_) c->stopAllRoutines();
+    for (auto& c : components_)
+        c->stopAllRoutines();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -92,7 +93,8 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::setSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) child->setSceneRecursive(scene);
+    for (auto& child : children_)
+        child->setSceneRecursive(scene);
 }
 
 void GameObject::addChildOwned(std::unique_ptr<GameObject> child, std::size_t index) {
@@ -113,7 +115,8 @@ void GameObject::addChildOwned(std::unique_ptr<GameObject> child, std::size_t in
 }
 
 std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
@@ -142,7 +145,8 @@ void GameObject::refreshComponent(Component& c) {
 }
 
 void GameObject::propagateActivation() {
-    for (std::size_t i = 0; i < components_.size(); ++i) refreshComponent(*components_[i]);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        refreshComponent(*components_[i]);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         GameObject* child = children_[i].get();
         if (child->activeSelf_) child->propagateActivation();
@@ -161,8 +165,10 @@ void GameObject::teardown() {
         if (c->awoken_) c->OnDestroy();
         c->stopAllRoutines();
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->teardown();
-    for (auto& c : components_) c->endLife();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->teardown();
+    for (auto& c : components_)
+        c->endLife();
     endLife();
 }
 
@@ -178,7 +184,8 @@ std::unique_ptr<GameObject> GameObject::cloneTree() const {
         if (!c->isAlive()) continue;
         std::unique_ptr<Component> cc = c->clone();
         if (!cc) {
-            std::fprintf(stderr, "instantiate: a component of \"%s\" cannot be copied and was left out\n", name.c_str());
+            std::fprintf(stderr, "instantiate: a component of \"%s\" cannot be copied and was left out\n",
+                         name.c_str());
             continue;
         }
         cc->clone_ = c->clone_;
@@ -210,9 +217,12 @@ GameObject& place(std::unique_ptr<GameObject> copy, GameObject* parent) {
 
 } // namespace
 
-GameObject& instantiate(const GameObject& original, GameObject* parent) { return place(original.cloneTree(), parent); }
+GameObject& instantiate(const GameObject& original, GameObject* parent) {
+    return place(original.cloneTree(), parent);
+}
 
-GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation, GameObject* parent) {
+GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                        GameObject* parent) {
     // Posed before it wakes, so Awake already sees the final pose.
     std::unique_ptr<GameObject> copy = original.cloneTree();
     Transform* parentTransform = parent ? &parent->transform() : nullptr;
@@ -235,7 +245,8 @@ void destroy(Component& component) {
 
 void dontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     Scene* from = root->scene();
     Scene& persistent = SceneManager::persistentScene();
     if (!from || from == &persistent) return;

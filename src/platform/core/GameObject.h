@@ -56,15 +56,11 @@ public:
     [[nodiscard]] GameObject* findDeep(std::string_view childName) const;
 
     // --- components ----------------------------------------------------------------
-    template <class T, class... Args>
-    T& addComponent(Args&&... args);
-    template <class T>
-    [[nodiscard]] T* getComponent() const;
-    template <class T>
-    [[nodiscard]] std::vector<T*> getComponents() const;
+    template <class T, class... Args> T& addComponent(Args&&... args);
+    template <class T> [[nodiscard]] T* getComponent() const;
+    template <class T> [[nodiscard]] std::vector<T*> getComponents() const;
     /// On this object or a descendant; inactive descendants only when asked.
-    template <class T>
-    [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
     [[nodiscard]] std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -121,8 +117,7 @@ void dontDestroyOnLoad(GameObject& object);
 
 namespace platform {
 
-template <class T, class... Args>
-T& GameObject::addComponent(Args&&... args) {
+template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from platform::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
@@ -135,23 +130,20 @@ T& GameObject::addComponent(Args&&... args) {
     return ref;
 }
 
-template <class T>
-T* GameObject::getComponent() const {
+template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::getComponents() const {
+template <class T> std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) out.push_back(t);
     return out;
 }
 
-template <class T>
-T* GameObject::getComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy() && !isTemplate()) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (const auto& child : children_) {
@@ -161,13 +153,14 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeSelf()) return out;
-    for (T* t : getComponents<T>()) out.push_back(t);
+    for (T* t : getComponents<T>())
+        out.push_back(t);
     for (const auto& child : children_)
-        for (T* t : child->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : child->getComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 

@@ -22,7 +22,8 @@ GameObject* search(const GameObject& o, std::string_view path, bool activeOnly) 
     return nullptr;
 }
 
-GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view path, bool activeOnly) {
+GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view path,
+                   bool activeOnly) {
     for (const auto& o : objects)
         if (GameObject* hit = search(*o, path, activeOnly)) return hit;
     return nullptr;
@@ -33,7 +34,8 @@ GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& objects, std:
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
-    for (auto& root : roots_) root->teardown();
+    for (auto& root : roots_)
+        root->teardown();
     roots_.clear();
     templates_.clear();
 }
@@ -64,7 +66,8 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> object, std::size_t index) {
         const bool wasElsewhere = o.scene_ != nullptr;
         o.setSceneRecursive(this);
         if (!loaded_ && !wasElsewhere) {
-            for (Component* c : o.getComponentsInChildren<Component>(true)) addedWhileBuilding_.emplace_back(c);
+            for (Component* c : o.getComponentsInChildren<Component>(true))
+                addedWhileBuilding_.emplace_back(c);
         }
     }
     if (loaded_) o.propagateActivation();

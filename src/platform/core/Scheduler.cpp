@@ -28,7 +28,8 @@ void Scheduler::run(double now) {
     // Calls added by the calls we run wait for a later frame.
     std::vector<DelayedCall> due;
     std::vector<DelayedCall> later;
-    for (DelayedCall& call : calls_) (call.at <= now ? due : later).push_back(std::move(call));
+    for (DelayedCall& call : calls_)
+        (call.at <= now ? due : later).push_back(std::move(call));
     calls_ = std::move(later);
     for (DelayedCall& call : due)
         if (!call.owner.expired()) call.action();

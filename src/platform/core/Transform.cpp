@@ -50,7 +50,9 @@ Vec3 Transform::lossyScale() const {
 
 Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
 
-Vec3 Transform::inverseTransformPoint(const Vec3& world) const { return Vec3(worldToLocal() * Vec4(world, 1.0f)); }
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+    return Vec3(worldToLocal() * Vec4(world, 1.0f));
+}
 
 void Transform::lookAt(const Vec3& worldPoint, const Vec3& up) {
     Vec3 direction = worldPoint - position();
@@ -64,7 +66,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     GameObject* target = newParent ? &newParent->gameObject() : nullptr;
     if (oldParent == target) return;
     for (GameObject* a = target; a; a = a->parent())
-        if (a == &self) return; // would make a cycle
+        if (a == &self) return;           // would make a cycle
     if (!target && !self.scene()) return; // a template part cannot become a root of no scene
     Vec3 worldPos = position();
     Quat worldRot = rotation();

@@ -28,9 +28,7 @@ std::vector<std::uint8_t> discPixels(int size) {
 
 } // namespace
 
-GlResources::~GlResources() {
-    glDeleteTextures(1, &disc);
-}
+GlResources::~GlResources() { glDeleteTextures(1, &disc); }
 
 std::unique_ptr<GlResources> GlResources::create(std::string& error) {
     auto gl = std::make_unique<GlResources>();

@@ -83,8 +83,6 @@ std::unique_ptr<CaptureStream> OpenAlCapture::open(const std::string& device, in
     return std::make_unique<OpenAlStream>(opened);
 }
 
-void OpenAlCapture::install() {
-    Microphone::installBackend(std::make_unique<OpenAlCapture>());
-}
+void OpenAlCapture::install() { Microphone::installBackend(std::make_unique<OpenAlCapture>()); }
 
 } // namespace platform

@@ -5,9 +5,7 @@
 
 namespace platform {
 
-RenderTarget::~RenderTarget() {
-    releaseAll();
-}
+RenderTarget::~RenderTarget() { releaseAll(); }
 
 void RenderTarget::release(Buffers& b) {
     if (b.framebuffer) glDeleteFramebuffers(1, &b.framebuffer);

@@ -68,9 +68,7 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(const char* name, const char
     return std::unique_ptr<ShaderProgram>(new ShaderProgram(program));
 }
 
-ShaderProgram::~ShaderProgram() {
-    glDeleteProgram(id_);
-}
+ShaderProgram::~ShaderProgram() { glDeleteProgram(id_); }
 
 GLint ShaderProgram::uniform(const char* name) {
     auto it = uniforms_.find(std::string_view(name));

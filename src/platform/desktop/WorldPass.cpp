@@ -34,13 +34,9 @@ struct WorldPass::Lighting {
     std::array<float, shaders::kMaxLights> ranges{};
 };
 
-WorldPass::WorldPass(GlResources& gl) : gl_(gl) {
-    glGenBuffers(1, &instanceBuffer_);
-}
+WorldPass::WorldPass(GlResources& gl) : gl_(gl) { glGenBuffers(1, &instanceBuffer_); }
 
-WorldPass::~WorldPass() {
-    glDeleteBuffers(1, &instanceBuffer_);
-}
+WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer_); }
 
 namespace {
 

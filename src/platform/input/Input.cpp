@@ -40,8 +40,10 @@ Vec2 Input::mousePosition() {
 float Input::getAxis(std::string_view name) {
     Input* s = state();
     if (!s) return 0.0f;
-    if (name == "Mouse X") return s->deltaX / static_cast<float>(std::max(1, Screen::width())) * kMouseXUnitsPerScreen;
-    auto pair = [&](std::string_view neg1, std::string_view neg2, std::string_view pos1, std::string_view pos2) {
+    if (name == "Mouse X")
+        return s->deltaX / static_cast<float>(std::max(1, Screen::width())) * kMouseXUnitsPerScreen;
+    auto pair = [&](std::string_view neg1, std::string_view neg2, std::string_view pos1,
+                    std::string_view pos2) {
         float v = 0.0f;
         if (keyIn(s->keysHeld, neg1) || keyIn(s->keysHeld, neg2)) v -= 1.0f;
         if (keyIn(s->keysHeld, pos1) || keyIn(s->keysHeld, pos2)) v += 1.0f;
@@ -70,7 +72,8 @@ void Input::injectRelease() {
 }
 
 void Input::injectKey(std::string key, bool down) {
-    if (Input* s = state()) s->queue.push_back({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, {}, std::move(key)});
+    if (Input* s = state())
+        s->queue.push_back({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, {}, std::move(key)});
 }
 
 void Input::beginFrame() {

@@ -2,9 +2,7 @@
 
 namespace platform {
 
-BoxCollider::BoxCollider(const Vec3& size, const Vec3& center) : size_(size) {
-    setCenter(center);
-}
+BoxCollider::BoxCollider(const Vec3& size, const Vec3& center) : size_(size) { setCenter(center); }
 
 void BoxCollider::setSize(const Vec3& size) {
     size_ = size;

@@ -58,9 +58,7 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
-bool BulletBody::isTrigger() const {
-    return collider && !controller && collider->isTrigger();
-}
+bool BulletBody::isTrigger() const { return collider && !controller && collider->isTrigger(); }
 
 bool sameBody(const BulletBody& a, const BulletBody& b) {
     return a.owner == b.owner || (a.bodyOwner && a.bodyOwner == b.bodyOwner);
@@ -221,9 +219,7 @@ void BulletWorld::updateBounds(BulletBody& body) {
     if (body.inWorld) world_->updateSingleAabb(body.object.get());
 }
 
-void BulletWorld::step(float dt) {
-    world_->stepSimulation(dt, 0, dt);
-}
+void BulletWorld::step(float dt) { world_->stepSimulation(dt, 0, dt); }
 
 float BulletWorld::reach(const Vec3& origin) const {
     btVector3 lo, hi;

@@ -22,18 +22,10 @@ class Rigidbody;
 
 namespace platform::detail {
 
-[[nodiscard]] inline btVector3 toBt(const Vec3& v) {
-    return {v.x, v.y, v.z};
-}
-[[nodiscard]] inline Vec3 toVec3(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-[[nodiscard]] inline btQuaternion toBt(const Quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-[[nodiscard]] inline Quat toQuat(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
-}
+[[nodiscard]] inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+[[nodiscard]] inline Vec3 toVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+[[nodiscard]] inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+[[nodiscard]] inline Quat toQuat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 struct BulletBody {
     /// Static colliders follow their transform; kinematic bodies too, and push dynamic ones.

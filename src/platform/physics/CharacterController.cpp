@@ -81,9 +81,7 @@ Slide slide(const Mover& m, const Vec3& from, const Vec3& motion) {
     return result;
 }
 
-float horizontalLength(const Vec3& v) {
-    return std::sqrt(v.x * v.x + v.z * v.z);
-}
+float horizontalLength(const Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
 } // namespace
 

@@ -5,9 +5,7 @@
 
 namespace platform {
 
-SphereCollider::SphereCollider(float radius, const Vec3& center) : radius_(radius) {
-    setCenter(center);
-}
+SphereCollider::SphereCollider(float radius, const Vec3& center) : radius_(radius) { setCenter(center); }
 
 void SphereCollider::setRadius(float radius) {
     radius_ = radius;

@@ -21,9 +21,7 @@ std::mt19937& engine() {
 
 } // namespace
 
-void Random::seed(std::uint32_t seed) {
-    engine().seed(seed);
-}
+void Random::seed(std::uint32_t seed) { engine().seed(seed); }
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

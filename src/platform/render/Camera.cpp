@@ -16,12 +16,8 @@ namespace {
 // Keeps the maths finite for settings a scene should never use (zero size, far before near).
 constexpr float kMinExtent = 1e-5f;
 
-float screenWidth() {
-    return static_cast<float>(std::max(Screen::width(), 1));
-}
-float screenHeight() {
-    return static_cast<float>(std::max(Screen::height(), 1));
-}
+float screenWidth() { return static_cast<float>(std::max(Screen::width(), 1)); }
+float screenHeight() { return static_cast<float>(std::max(Screen::height(), 1)); }
 } // namespace
 
 Camera* Camera::main() {
@@ -42,18 +38,14 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
-float Camera::aspect() const {
-    return screenWidth() / screenHeight();
-}
+float Camera::aspect() const { return screenWidth() / screenHeight(); }
 
 float Camera::tanHalfFov() const {
     const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
     return std::tan(glm::radians(fov) * 0.5f);
 }
 
-float Camera::halfHeight() const {
-    return std::max(orthographicSize, kMinExtent);
-}
+float Camera::halfHeight() const { return std::max(orthographicSize, kMinExtent); }
 
 Vec2 Camera::toNdc(Vec2 screen) const {
     return Vec2(2.0f * screen.x / screenWidth() - 1.0f, 2.0f * screen.y / screenHeight() - 1.0f);

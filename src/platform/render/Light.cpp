@@ -6,9 +6,7 @@
 
 namespace platform {
 
-Vec3 Light::direction() const {
-    return transform().forward();
-}
+Vec3 Light::direction() const { return transform().forward(); }
 
 void Light::OnEnable() {
     if (Engine::exists()) RenderRegistry::of(Engine::current()).add(*this);

@@ -65,9 +65,7 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     return *this;
 }
 
-void Mesh::touch() {
-    version_ = nextVersion();
-}
+void Mesh::touch() { version_ = nextVersion(); }
 
 void Mesh::updateBounds() {
     if (vertices_.empty()) {

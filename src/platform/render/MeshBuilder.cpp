@@ -62,9 +62,7 @@ struct Shape {
 };
 
 // A point on the unit circle in the XZ plane, at angle t measured from +z towards +x.
-Vec3 around(float t) {
-    return Vec3(std::sin(t), 0.0f, std::cos(t));
-}
+Vec3 around(float t) { return Vec3(std::sin(t), 0.0f, std::cos(t)); }
 
 // Rows of a surface of revolution: each row is a ring at height y with a radius and a normal
 // tilt; v runs from 1 at the first row to 0 at the last.

@@ -17,29 +17,13 @@ RenderRegistry* RenderRegistry::find() {
     return Engine::exists() ? Engine::current().module<RenderRegistry>() : nullptr;
 }
 
-void RenderRegistry::add(MeshRenderer& renderer) {
-    meshRenderers_.add(renderer);
-}
-void RenderRegistry::remove(MeshRenderer& renderer) {
-    meshRenderers_.remove(renderer);
-}
-void RenderRegistry::add(SpriteRenderer& renderer) {
-    spriteRenderers_.add(renderer);
-}
-void RenderRegistry::remove(SpriteRenderer& renderer) {
-    spriteRenderers_.remove(renderer);
-}
-void RenderRegistry::add(Camera& camera) {
-    cameras_.add(camera);
-}
-void RenderRegistry::remove(Camera& camera) {
-    cameras_.remove(camera);
-}
-void RenderRegistry::add(Light& light) {
-    lights_.add(light);
-}
-void RenderRegistry::remove(Light& light) {
-    lights_.remove(light);
-}
+void RenderRegistry::add(MeshRenderer& renderer) { meshRenderers_.add(renderer); }
+void RenderRegistry::remove(MeshRenderer& renderer) { meshRenderers_.remove(renderer); }
+void RenderRegistry::add(SpriteRenderer& renderer) { spriteRenderers_.add(renderer); }
+void RenderRegistry::remove(SpriteRenderer& renderer) { spriteRenderers_.remove(renderer); }
+void RenderRegistry::add(Camera& camera) { cameras_.add(camera); }
+void RenderRegistry::remove(Camera& camera) { cameras_.remove(camera); }
+void RenderRegistry::add(Light& light) { lights_.add(light); }
+void RenderRegistry::remove(Light& light) { lights_.remove(light); }
 
 } // namespace platform

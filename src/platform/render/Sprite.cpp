@@ -34,9 +34,7 @@ std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture, st
     return sprite;
 }
 
-Vec2 Sprite::size() const {
-    return Vec2(rect_.width, rect_.height) / pixelsPerUnit_;
-}
+Vec2 Sprite::size() const { return Vec2(rect_.width, rect_.height) / pixelsPerUnit_; }
 
 Vec4 Sprite::uvRect() const {
     const auto w = static_cast<float>(texture_->width());

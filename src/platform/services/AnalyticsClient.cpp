@@ -104,17 +104,11 @@ void AnalyticsClient::checkDependenciesAsync(std::function<void(DependencyStatus
     });
 }
 
-void AnalyticsClient::waitForStartupCheck() {
-    state().join();
-}
+void AnalyticsClient::waitForStartupCheck() { state().join(); }
 
-void AnalyticsClient::shutdown() {
-    state().join();
-}
+void AnalyticsClient::shutdown() { state().join(); }
 
-void AnalyticsClient::logEvent(std::string_view name) {
-    write(name, nullptr);
-}
+void AnalyticsClient::logEvent(std::string_view name) { write(name, nullptr); }
 
 void AnalyticsClient::logEvent(std::string_view name, const std::vector<Parameter>& params) {
     nlohmann::ordered_json members = nlohmann::ordered_json::object();

@@ -64,21 +64,15 @@ void AppInfo::reloadIdentifier() {
     identifier_.clear();
 }
 
-const std::string& AppInfo::platformName() {
-    return platformName_;
-}
+const std::string& AppInfo::platformName() { return platformName_; }
 
 void AppInfo::setPlatformName(std::string name) {
     platformName_ = name.empty() ? std::string(kHeadlessPlatform) : std::move(name);
 }
 
-void AppInfo::installUrlOpener(UrlOpener opener) {
-    opener_ = std::move(opener);
-}
+void AppInfo::installUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
-bool AppInfo::hasUrlOpener() {
-    return static_cast<bool>(opener_);
-}
+bool AppInfo::hasUrlOpener() { return static_cast<bool>(opener_); }
 
 bool AppInfo::isWebAddress(std::string_view url) {
     std::string_view rest;
@@ -120,17 +114,11 @@ bool AppInfo::openURL(std::string_view url) {
     return opener_(address);
 }
 
-const std::vector<std::string>& AppInfo::openedUrls() {
-    return openedUrls_;
-}
+const std::vector<std::string>& AppInfo::openedUrls() { return openedUrls_; }
 
-void AppInfo::clearOpenedUrls() {
-    openedUrls_.clear();
-}
+void AppInfo::clearOpenedUrls() { openedUrls_.clear(); }
 
-std::string AppInfo::storePageUrl() {
-    return std::string(kStorePagePrefix) + urlEncode(identifier());
-}
+std::string AppInfo::storePageUrl() { return std::string(kStorePagePrefix) + urlEncode(identifier()); }
 
 std::string AppInfo::urlEncode(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -16,9 +16,7 @@ constexpr double kBannerRetrySeconds = 10.0;
 // Slack for comparing game times that were summed from float frame durations.
 constexpr double kTimeSlack = 1e-6;
 
-int indexOf(HouseAdFormat format) {
-    return static_cast<int>(format);
-}
+int indexOf(HouseAdFormat format) { return static_cast<int>(format); }
 
 // What one impression of each format pays, in US dollars.
 double revenueOf(HouseAdFormat format) {
@@ -44,25 +42,17 @@ HouseAdNetwork& HouseAdNetwork::of(Engine& engine) {
     return static_cast<HouseAdNetwork&>(engine.addModule(std::make_unique<HouseAdNetwork>(engine)));
 }
 
-HouseAdNetwork* HouseAdNetwork::find(const Engine& engine) {
-    return engine.module<HouseAdNetwork>();
-}
+HouseAdNetwork* HouseAdNetwork::find(const Engine& engine) { return engine.module<HouseAdNetwork>(); }
 
-void HouseAdNetwork::configure(const HouseAdSettings& settings) {
-    settings_ = settings.sanitized();
-}
+void HouseAdNetwork::configure(const HouseAdSettings& settings) { settings_ = settings.sanitized(); }
 
-double HouseAdNetwork::now() const {
-    return engine_.time().now;
-}
+double HouseAdNetwork::now() const { return engine_.time().now; }
 
 void HouseAdNetwork::at(double time, Action action) {
     engine_.scheduler().callLater(lifeToken(), time, std::move(action));
 }
 
-HouseAdEvents& HouseAdNetwork::events(HouseAdFormat format) {
-    return events_[indexOf(format)];
-}
+HouseAdEvents& HouseAdNetwork::events(HouseAdFormat format) { return events_[indexOf(format)]; }
 
 AdInfo HouseAdNetwork::infoFor(HouseAdFormat format, const std::string& unit,
                                const std::string& placement) const {
@@ -194,9 +184,7 @@ void HouseAdNetwork::close(bool forceWatched) {
     });
 }
 
-void HouseAdNetwork::pressClose() {
-    close(false);
-}
+void HouseAdNetwork::pressClose() { close(false); }
 
 void HouseAdNetwork::pressAd() {
     if (!showing_) return;

@@ -64,25 +64,17 @@ float Joystick::snapped(float value, Vec2 dir, bool horizontalAxis) const {
     return value > 0.0f ? 1.0f : -1.0f;
 }
 
-void Joystick::show() {
-    gameObject().setActive(true);
-}
+void Joystick::show() { gameObject().setActive(true); }
 
-void Joystick::hide() {
-    gameObject().setActive(false);
-}
+void Joystick::hide() { gameObject().setActive(false); }
 
-bool Joystick::isShown() const {
-    return gameObject().activeInHierarchy();
-}
+bool Joystick::isShown() const { return gameObject().activeInHierarchy(); }
 
 void Joystick::Update() {
     if (!dragging_) placeKnob(direction());
 }
 
-void Joystick::OnDisable() {
-    letGo();
-}
+void Joystick::OnDisable() { letGo(); }
 
 void Joystick::onPointerPress(Vec2 screen) {
     if (!isInteractable()) return;
@@ -94,9 +86,7 @@ void Joystick::onPointerDrag(Vec2 screen) {
     if (dragging_) dragTo(screen);
 }
 
-void Joystick::onPointerRelease(Vec2 /*screen*/, bool /*over*/) {
-    letGo();
-}
+void Joystick::onPointerRelease(Vec2 /*screen*/, bool /*over*/) { letGo(); }
 
 void Joystick::dragTo(Vec2 screen) {
     const RectTransform* rect = getComponent<RectTransform>();

@@ -9,16 +9,10 @@ bool Permissions::hasUserAuthorizedPermission(std::string_view permission) {
     return true;
 }
 
-void Permissions::requestUserPermission(std::string_view permission) {
-    requested_.emplace_back(permission);
-}
+void Permissions::requestUserPermission(std::string_view permission) { requested_.emplace_back(permission); }
 
-const std::vector<std::string>& Permissions::requestedPermissions() {
-    return requested_;
-}
+const std::vector<std::string>& Permissions::requestedPermissions() { return requested_; }
 
-void Permissions::clearRequestedPermissions() {
-    requested_.clear();
-}
+void Permissions::clearRequestedPermissions() { requested_.clear(); }
 
 } // namespace platform

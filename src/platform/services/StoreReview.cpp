@@ -50,9 +50,7 @@ void StoreReview::requestReview(LaunchDone done) {
     });
 }
 
-void StoreReview::setServiceAvailable(bool available) {
-    available_ = available;
-}
+void StoreReview::setServiceAvailable(bool available) { available_ = available; }
 
 void StoreReview::reset() {
     available_ = false;

@@ -35,9 +35,7 @@ fs::path defaultRoot() {
     return beside;
 }
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -72,9 +70,7 @@ const fs::path& Resources::root() {
     return state.path;
 }
 
-fs::path Resources::pathOf(std::string_view relative) {
-    return root() / fs::path(relative);
-}
+fs::path Resources::pathOf(std::string_view relative) { return root() / fs::path(relative); }
 
 std::vector<fs::path> Resources::listFolder(std::string_view folder,
                                             std::initializer_list<std::string_view> extensions) {

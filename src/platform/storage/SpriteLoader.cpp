@@ -72,13 +72,9 @@ const Entry& entryFor(std::string_view path) {
 
 } // namespace
 
-std::shared_ptr<Sprite> SpriteLoader::load(std::string_view path) {
-    return entryFor(path).sprite;
-}
+std::shared_ptr<Sprite> SpriteLoader::load(std::string_view path) { return entryFor(path).sprite; }
 
-std::shared_ptr<Texture> SpriteLoader::loadTexture(std::string_view path) {
-    return entryFor(path).texture;
-}
+std::shared_ptr<Texture> SpriteLoader::loadTexture(std::string_view path) { return entryFor(path).texture; }
 
 std::shared_ptr<Texture> SpriteLoader::decode(std::string_view bytes, std::string name, std::string* error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
@@ -102,8 +98,6 @@ std::shared_ptr<Texture> SpriteLoader::decode(std::string_view bytes, std::strin
     return Texture::create(width, height, std::move(rgba), std::move(name));
 }
 
-void SpriteLoader::clearCache() {
-    cache().clear();
-}
+void SpriteLoader::clearCache() { cache().clear(); }
 
 } // namespace platform

@@ -47,9 +47,7 @@ fs::path defaultDataDirectory() {
     return fs::current_path() / "pawhouse-data";
 }
 
-std::string describeErrno(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
+std::string describeErrno(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 void setError(std::string* error, const std::string& message) {
     if (error != nullptr) *error = message;
@@ -76,9 +74,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // Closes the descriptor; on Linux an interrupted close has still released it.
-bool closeChecked(int fd) {
-    return ::close(fd) == 0 || errno == EINTR;
-}
+bool closeChecked(int fd) { return ::close(fd) == 0 || errno == EINTR; }
 
 bool isTemporaryTail(std::string_view tail) {
     // "<pid>-<counter>", both decimal.

@@ -33,9 +33,7 @@ Color Button::tintOf(const Image& image) {
     return Color(1.0f);
 }
 
-void Button::onPointerPress(Vec2 /*screen*/) {
-    armed_ = isInteractable();
-}
+void Button::onPointerPress(Vec2 /*screen*/) { armed_ = isInteractable(); }
 
 void Button::onPointerRelease(Vec2 /*screen*/, bool over) {
     const bool click = armed_ && over && isInteractable();

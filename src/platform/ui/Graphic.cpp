@@ -5,8 +5,6 @@
 
 namespace platform {
 
-RectTransform* Graphic::rectTransform() const {
-    return getComponent<RectTransform>();
-}
+RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
 
 } // namespace platform

@@ -17,9 +17,7 @@ Vec2 squareEdge(float degrees) {
     return glm::clamp(Vec2(0.5f) + d * t, Vec2(0.0f), Vec2(1.0f));
 }
 
-std::vector<Vec2> quad(Vec2 lo, Vec2 hi) {
-    return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-}
+std::vector<Vec2> quad(Vec2 lo, Vec2 hi) { return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}; }
 
 std::vector<Vec2> radial(float amount, int origin, bool clockwise) {
     static constexpr float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f}; // bottom, right, top, left

@@ -38,9 +38,7 @@ RectFrame RectTransform::parentFrame() const {
     return defaultCanvasFrame();
 }
 
-RectFrame RectTransform::frame() const {
-    return frameIn(parentFrame());
-}
+RectFrame RectTransform::frame() const { return frameIn(parentFrame()); }
 
 Rect RectTransform::screenRect() const {
     const Canvas* c = canvas();

@@ -24,13 +24,9 @@ void Slider::Awake() {
     set(value_, false);
 }
 
-void Slider::setValue(float value) {
-    set(value, true);
-}
+void Slider::setValue(float value) { set(value, true); }
 
-void Slider::setValueWithoutNotify(float value) {
-    set(value, false);
-}
+void Slider::setValueWithoutNotify(float value) { set(value, false); }
 
 float Slider::normalizedValue() const {
     const float span = maxValue - minValue;
@@ -38,9 +34,7 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue) / span, 0.0f, 1.0f);
 }
 
-void Slider::setNormalizedValue(float fraction) {
-    setValue(minValue + (maxValue - minValue) * fraction);
-}
+void Slider::setNormalizedValue(float fraction) { setValue(minValue + (maxValue - minValue) * fraction); }
 
 void Slider::set(float value, bool notify) {
     if (std::isnan(value)) value = minValue;
@@ -92,8 +86,6 @@ void Slider::onPointerDrag(Vec2 screen) {
     if (dragging_ && isInteractable()) dragTo(screen);
 }
 
-void Slider::onPointerRelease(Vec2 /*screen*/, bool /*over*/) {
-    dragging_ = false;
-}
+void Slider::onPointerRelease(Vec2 /*screen*/, bool /*over*/) { dragging_ = false; }
 
 } // namespace platform

@@ -16,12 +16,8 @@ std::optional<Vec2> UiHelpers::screenCentreOf(const GameObject& object) {
     return Vec2(p.x, p.y);
 }
 
-Vec2 UiHelpers::referenceToScreen(Vec2 reference) {
-    return Canvas::defaultLetterbox().toScreen(reference);
-}
+Vec2 UiHelpers::referenceToScreen(Vec2 reference) { return Canvas::defaultLetterbox().toScreen(reference); }
 
-Vec2 UiHelpers::screenToReference(Vec2 screen) {
-    return Canvas::defaultLetterbox().toCanvas(screen);
-}
+Vec2 UiHelpers::screenToReference(Vec2 screen) { return Canvas::defaultLetterbox().toCanvas(screen); }
 
 } // namespace platform

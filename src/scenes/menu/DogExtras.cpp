@@ -41,9 +41,7 @@ std::shared_ptr<platform::Material> glow(std::string name, Color color) {
     return m;
 }
 
-Color mix(const Color& a, const Color& b, float t) {
-    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
+Color mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 // Spheres along a path, tapering, with colour by the fraction of the way.
 void strand(MeshKit& kit, const std::vector<Vec3>& path, float r0, float r1, const Color& c0,

@@ -19,29 +19,17 @@ using platform::Vec3;
 namespace {
 
 // The big round surfaces get the fine sphere; the small parts coarser ones.
-Mesh ball() {
-    return MeshBuilder::sphere(0.5f, 32, 20);
-}
+Mesh ball() { return MeshBuilder::sphere(0.5f, 32, 20); }
 
-Mesh midBall() {
-    return MeshBuilder::sphere(0.5f, 20, 12);
-}
+Mesh midBall() { return MeshBuilder::sphere(0.5f, 20, 12); }
 
-Mesh smallBall() {
-    return MeshBuilder::sphere(0.5f, 14, 8);
-}
+Mesh smallBall() { return MeshBuilder::sphere(0.5f, 14, 8); }
 
-Mesh pill() {
-    return MeshBuilder::capsule(0.5f, 2.0f, 18, 5);
-}
+Mesh pill() { return MeshBuilder::capsule(0.5f, 2.0f, 18, 5); }
 
-Mesh can() {
-    return MeshBuilder::cylinder(0.5f, 2.0f, 20);
-}
+Mesh can() { return MeshBuilder::cylinder(0.5f, 2.0f, 20); }
 
-Color mix(const Color& a, const Color& b, float t) {
-    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
+Color mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 float smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);

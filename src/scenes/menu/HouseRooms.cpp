@@ -43,9 +43,7 @@ struct RoomStyle {
     RoomPalette variants[2];
 };
 
-Color rgb(float r, float g, float b) {
-    return Color(r, g, b, 1.0f);
-}
+Color rgb(float r, float g, float b) { return Color(r, g, b, 1.0f); }
 
 const RoomStyle kStyles[5] = {
     {Paper::Stripes,

@@ -14,9 +14,7 @@ using Finish = RoomKit::Finish;
 
 constexpr float kWall = 5.4f; // the back wall's face
 
-Color shade(const Color& c, float f) {
-    return Color(c.r * f, c.g * f, c.b * f, c.a);
-}
+Color shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
 
 const Color kDark(0.2f, 0.2f, 0.24f, 1.0f);
 const Color kSteel(0.76f, 0.78f, 0.82f, 1.0f);

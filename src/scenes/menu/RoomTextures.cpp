@@ -27,13 +27,9 @@ std::shared_ptr<Texture> paint(const char* name, const std::function<Color(float
     return Texture::create(kSize, kSize, std::move(px), name);
 }
 
-Color shade(const Color& c, float f) {
-    return Color(c.r * f, c.g * f, c.b * f, 1.0f);
-}
+Color shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, 1.0f); }
 
-float fract(float x) {
-    return x - std::floor(x);
-}
+float fract(float x) { return x - std::floor(x); }
 
 } // namespace
 

@@ -19,9 +19,7 @@ WavResult decode(const std::string& bytes) {
     return WavDecoder::decode(std::as_bytes(std::span(bytes.data(), bytes.size())), "clip");
 }
 
-std::vector<float> values(const WavResult& r) {
-    return {r.clip->data().begin(), r.clip->data().end()};
-}
+std::vector<float> values(const WavResult& r) { return {r.clip->data().begin(), r.clip->data().end()}; }
 
 } // namespace
 

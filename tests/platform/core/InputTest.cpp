@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 

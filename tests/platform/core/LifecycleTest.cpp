@@ -15,7 +15,8 @@ namespace {
 // Records every hook it receives, tagged with its label.
 class Probe : public Component {
 public:
-    explicit Probe(std::vector<std::string>* log, std::string label = "p") : log_(log), label_(std::move(label)) {}
+    explicit Probe(std::vector<std::string>* log, std::string label = "p")
+        : log_(log), label_(std::move(label)) {}
     void Awake() override { note("Awake"); }
     void OnEnable() override { note("OnEnable"); }
     void Start() override { note("Start"); }

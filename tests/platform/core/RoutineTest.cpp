@@ -27,12 +27,14 @@ protected:
     Engine engine;
     Waiter* waiter = nullptr;
     void SetUp() override {
-        SceneManager::registerScene("S", [this](Scene& s) { waiter = &s.createObject("W").addComponent<Waiter>(); });
+        SceneManager::registerScene(
+            "S", [this](Scene& s) { waiter = &s.createObject("W").addComponent<Waiter>(); });
         SceneManager::registerScene("Other", [](Scene&) {});
         engine.loadSceneNow("S");
     }
     void stepSeconds(float seconds, float dt = 0.1f) {
-        for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i) engine.step(dt);
+        for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i)
+            engine.step(dt);
     }
 };
 

@@ -8,7 +8,8 @@ TEST(MathTest, RoundToEvenSendsHalvesToTheEvenNeighbour) {
     struct Case {
         double in, out;
     } cases[] = {{1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {1.47, 1}, {1.53, 2}, {0.5, 0}, {9.5, 10}};
-    for (const Case& c : cases) EXPECT_EQ(roundToEven(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(roundToEven(c.in), c.out) << c.in;
 }
 
 TEST(MathTest, MoveTowardsNeverOvershoots) {
@@ -40,5 +41,7 @@ TEST(MathTest, LookRotationPointsForwardAndKeepsUp) {
     EXPECT_NEAR(upOf(q).y, 1.0f, 1e-5f);
     Quat down = lookRotation(Vec3(0, -1, 0));
     EXPECT_NEAR(glm::distance(forwardOf(down), Vec3(0, -1, 0)), 0.0f, 1e-5f);
-    EXPECT_NEAR(angleBetween(rotateTowards(Quat(1, 0, 0, 0), eulerToQuat(Vec3(0, 90, 0)), 30), eulerToQuat(Vec3(0, 30, 0))), 0, 0.01f);
+    EXPECT_NEAR(angleBetween(rotateTowards(Quat(1, 0, 0, 0), eulerToQuat(Vec3(0, 90, 0)), 30),
+                             eulerToQuat(Vec3(0, 30, 0))),
+                0, 0.01f);
 }
