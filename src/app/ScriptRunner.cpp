@@ -1,12 +1,14 @@
 #include "app/ScriptRunner.h"
 
 #include "app/StateDump.h"
+#include "platform/clock/Clock.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Storage.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -19,8 +21,9 @@ struct VerbShape {
 
 const std::map<std::string, VerbShape>& verbs() {
     static const std::map<std::string, VerbShape> table{
-        {"press", {2, 2}}, {"move", {2, 2}},    {"release", {0, 0}}, {"tap", {2, 2}},  {"click", {1, 1}},
-        {"load", {1, 1}},  {"inspect", {1, 1}}, {"dump", {0, 0}},    {"shot", {1, 1}}, {"quit", {0, 0}}};
+        {"press", {2, 2}}, {"move", {2, 2}}, {"release", {0, 0}}, {"tap", {2, 2}},
+        {"click", {1, 1}}, {"load", {1, 1}}, {"inspect", {1, 1}}, {"dump", {0, 0}},
+        {"shot", {1, 1}},  {"quit", {0, 0}}, {"clock", {1, 1}}};
     return table;
 }
 
@@ -90,6 +93,11 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
             float x, y;
             if (!parseFloat(c.args[0], x) || !parseFloat(c.args[1], y))
                 return fail("'" + c.verb + "' needs two numbers X Y");
+        }
+        if (c.verb == "clock") {
+            float seconds = 0;
+            if (!parseFloat(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
+                return fail("'clock' needs a number of seconds, 0 or more");
         }
         if (c.verb == "load" && !platform::SceneManager::hasScene(c.args[0]))
             return fail("no scene named '" + c.args[0] + "'");
@@ -164,6 +172,10 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
             return false;
         }
         if (!screenshot(c.args[0], error)) return false;
+    } else if (c.verb == "clock") {
+        float seconds = 0;
+        parseFloat(c.args[0], seconds);
+        platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
     } else if (c.verb == "quit") {
         quit_ = true;
     }

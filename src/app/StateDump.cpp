@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/AppInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -42,6 +43,7 @@ std::string StateDump::dump() {
     }
     j["playing"] = playing;
     j["events"] = platform::AnalyticsClient::takeRecentEvents();
+    j["opened"] = platform::AppInfo::takeRecentlyOpened();
     return j.dump();
 }
 
