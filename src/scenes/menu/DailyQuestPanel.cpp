@@ -83,7 +83,7 @@ DailyQuestPanelScript& DailyQuestPanel::build(Scene& scene, GameObject& holder) 
     decoration(scene, card, "TitleIcon", Vec2(-330.0f, 730.0f), Vec2(96.0f, 96.0f), "Images/UI/quest.png");
     Text& hint =
         UiFactory::text(scene, card, "Hint", UiFactory::kTop, Vec2(0.0f, -160.0f), Vec2(860.0f, 50.0f),
-                        "Complete a quest, then claim its coins. New quests every day!", 28, kInk);
+                        "Finish a quest, then claim its coins. New quests daily!", 28, kInk);
     hint.bold = false;
 
     auto& script = holder.addComponent<DailyQuestPanelScript>();
