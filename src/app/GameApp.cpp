@@ -31,6 +31,12 @@ void GameApp::registerScenes() { SceneCatalog::registerAll(); }
 
 int GameApp::run(const Options& options, const WindowFactory& openWindow) {
     if (options.dataDir) platform::Storage::setDataDirectory(*options.dataDir);
+    // A game that cannot save must say so before the player makes progress, not lose it quietly.
+    if (std::optional<std::string> problem =
+            platform::Storage::checkWritableDirectory(platform::Storage::dataDirectory())) {
+        std::cerr << "pawhouse: " << *problem << "\n";
+        return 2;
+    }
     platform::Random::seed(options.seed ? *options.seed : std::random_device{}());
 
     int exitCode = 0;

@@ -38,9 +38,11 @@ platform::Vec2 toScreen(float x, float y) {
 } // namespace
 
 std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::string& error) {
-    std::optional<std::string> text = platform::Storage::readFile(path);
+    std::string reason;
+    std::optional<std::string> text =
+        platform::Storage::readFile(path, &reason, platform::Storage::kScriptLimit);
     if (!text) {
-        error = path + ": cannot read the script";
+        error = reason;
         return std::nullopt;
     }
     return parse(*text, path, error);

@@ -80,7 +80,8 @@ void UserData::InitUserData() {
 
 std::shared_ptr<UserData> UserData::ReadUserData() {
     std::string error;
-    std::optional<std::string> text = platform::Storage::readFile(filePath(), &error);
+    std::optional<std::string> text =
+        platform::Storage::readFile(filePath(), &error, platform::Storage::kRecordLimit);
     if (!text) {
         std::fprintf(stderr, "User.json could not be read: %s\n", error.c_str());
         return nullptr;

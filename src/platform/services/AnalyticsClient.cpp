@@ -63,7 +63,7 @@ AnalyticsClient::DependencyStatus runCheck(const fs::path& directory) {
     fs::create_directories(directory, error);
     if (error) return statusForErrno(error.value());
     const fs::path file = directory / kEventFile;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return statusForErrno(errno);
     ::close(fd);
     return AnalyticsClient::DependencyStatus::Available;
