@@ -7,6 +7,7 @@
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
 
 #include <iostream>
@@ -96,5 +97,6 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
         host.reset();
     }
     platform::AnalyticsClient::shutdown();
+    platform::SyncCheckpoint::flush();
     return exitCode;
 }
