@@ -12,6 +12,10 @@ ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::
 
 int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
 
+int FileCalls::renameNoReplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 int FileCalls::fsync(int fd) { return ::fsync(fd); }
 
 int FileCalls::close(int fd) { return ::close(fd); }

@@ -14,6 +14,8 @@ public:
     virtual int open(const char* path, int flags, mode_t mode);
     virtual ssize_t write(int fd, const void* data, std::size_t size);
     virtual int rename(const char* from, const char* to);
+    /// rename() that fails with EEXIST instead of replacing (EINVAL where the file system cannot).
+    virtual int renameNoReplace(const char* from, const char* to);
     virtual int fsync(int fd);
     virtual int close(int fd);
 

@@ -350,8 +350,7 @@ bool Storage::moveAside(const fs::path& file, const std::string& suffix) {
     const std::string base = file.string() + suffix;
     for (int attempt = 0; attempt < 10000; ++attempt) {
         const std::string candidate = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
+        if (FileCalls::current().renameNoReplace(file.c_str(), candidate.c_str()) == 0) return true;
         if (errno == EINTR) {
             --attempt;
             continue;

@@ -66,7 +66,9 @@ void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
     const std::filesystem::path file = file_;
     lock.unlock();
     std::string error;
-    const bool ok = Storage::syncFile(file, &error);
+    std::error_code ec;
+    // A file that is gone (a test folder removed, the player deleting it) has nothing to flush.
+    const bool ok = Storage::syncFile(file, &error) || !std::filesystem::exists(file, ec);
     lock.lock();
     syncing_ = false;
     last_ = std::chrono::steady_clock::now();
