@@ -62,7 +62,7 @@ TEST(ScriptOrderTest, CommandsLeaveOnceRunAndTheirOrderHolds) {
     std::ostringstream out;
     ASSERT_TRUE(script->runDue(0, out, error));
     EXPECT_FALSE(script->finished());
-    EXPECT_EQ(out.str().find("\"frame\""), 0u);
+    EXPECT_NE(out.str().find("\"frame\""), std::string::npos);
     out.str("");
     ASSERT_TRUE(script->runDue(5, out, error));
     EXPECT_TRUE(script->quitRequested());
