@@ -11,6 +11,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/storage/SyncCheckpoint.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -165,6 +166,7 @@ void UIScript::changeRoom(const std::function<void(RoomsScript&)>& change, bool 
     change(*RoomsScript::Instance);
     showPanel(RoomsScript::roomIndex, true);
     if (GameControllerScript::Instance) GameControllerScript::Instance->checkTime();
+    platform::SyncCheckpoint::requestNow();
     SetFillAmount();
     RoomReset();
     if (!fromArrows) return;
