@@ -32,12 +32,12 @@ using platform::Vec3;
 namespace {
 
 const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
-const Color kChrome(0.8f, 0.84f, 0.9f, 1.0f);
-const Color kWaterBlue(0.55f, 0.8f, 1.0f, 0.85f);
+const Color kChrome(0.7f, 0.75f, 0.82f, 1.0f);
+const Color kWaterBlue(0.3f, 0.62f, 1.0f, 0.9f);
 
 // Where the spray leaves the shower head (above the finger, nearer the camera) and the depth
 // of the pet's front that it aims at; both relative to the jet.
-const Vec3 kNozzle(0.0f, 0.55f, -1.0f);
+const Vec3 kNozzle(0.0f, 1.15f, -1.0f);
 const Vec3 kAim(0.0f, 0.0f, 0.6f);
 constexpr float kSprayRadius = 0.2f;
 constexpr float kBubbleRadius = 0.2f;
@@ -77,28 +77,28 @@ GameObject& waterJet(Scene& scene) {
     MeshKit kit;
     // Local +z is the spray direction: the rose faces it, the handle leans back and up.
     kit.add(MeshBuilder::cylinder(0.5f, 2.0f, 20),
-            MeshKit::place(Vec3(0.0f, 0.0f, -0.06f), Vec3(90.0f, 0.0f, 0.0f), Vec3(0.44f, 0.06f, 0.44f)),
+            MeshKit::place(Vec3(0.0f, 0.0f, -0.06f), Vec3(90.0f, 0.0f, 0.0f), Vec3(0.62f, 0.07f, 0.62f)),
             kChrome);
     kit.add(MeshBuilder::cylinder(0.5f, 2.0f, 20),
-            MeshKit::place(Vec3(0.0f, 0.0f, 0.0f), Vec3(90.0f, 0.0f, 0.0f), Vec3(0.36f, 0.02f, 0.36f)),
+            MeshKit::place(Vec3(0.0f, 0.0f, 0.0f), Vec3(90.0f, 0.0f, 0.0f), Vec3(0.52f, 0.02f, 0.52f)),
             Color(0.45f, 0.72f, 0.95f, 1.0f));
     kit.add(MeshBuilder::capsule(0.5f, 2.0f, 12, 4),
-            MeshKit::place(Vec3(0.0f, 0.3f, -0.32f), Vec3(-50.0f, 0.0f, 0.0f), Vec3(0.11f, 0.3f, 0.11f)),
+            MeshKit::place(Vec3(0.0f, 0.36f, -0.4f), Vec3(-50.0f, 0.0f, 0.0f), Vec3(0.14f, 0.36f, 0.14f)),
             kChrome);
     meshOn(head, kit.share("ShowerHead"), material("Chrome", Color(1.0f)));
 
     GameObject& stream = scene.createObject("Spray", &head);
     auto& drops = stream.addComponent<platform::ParticleSystem>();
     drops.looping = true;
-    drops.emissionRate = 110.0f;
+    drops.emissionRate = 160.0f;
     drops.startSpeed = 8.0f;
     // Long enough to reach well into the pet from the head.
     drops.startLifetime = glm::length(kAim - kNozzle) / drops.startSpeed + 0.22f;
-    drops.startSize = 0.12f;
+    drops.startSize = 0.15f;
     drops.startColor = kWaterBlue;
-    drops.coneAngle = 3.0f;
+    drops.coneAngle = 5.0f;
     drops.coneRadius = kSprayRadius * 0.5f;
-    drops.maxParticles = 200;
+    drops.maxParticles = 300;
     drops.collisionEnabled = true;
     drops.collidesWith = platform::Physics::layerBit(Layers::kSoap);
     drops.collisionResponse = platform::ParticleSystem::CollisionResponse::Kill;
@@ -120,10 +120,10 @@ std::shared_ptr<GameObject> soapTemplate() {
 
     GameObject& visual = soap->createChild("Bubble");
     visual.transform().setLocalScale(Vec3(kBubbleRadius * 2.0f));
-    meshOn(visual, platform::Mesh::sphere(), material("SoapFilm", Color(0.86f, 0.94f, 1.0f, 0.42f)));
+    meshOn(visual, platform::Mesh::sphere(), material("SoapFilm", Color(0.93f, 0.97f, 1.0f, 0.58f)));
     GameObject& glint = visual.createChild("Glint");
     glint.transform().setLocalPosition(Vec3(-0.2f, 0.22f, -0.36f));
-    glint.transform().setLocalScale(Vec3(0.22f, 0.16f, 0.06f));
+    glint.transform().setLocalScale(Vec3(0.26f, 0.18f, 0.08f));
     meshOn(glint, platform::Mesh::sphere(), material("SoapGlint", Color(1.0f, 1.0f, 1.0f, 0.92f), true));
     GameObject& rim = visual.createChild("Rim");
     rim.transform().setLocalPosition(Vec3(0.2f, -0.22f, -0.38f));
