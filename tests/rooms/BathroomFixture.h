@@ -24,7 +24,6 @@ protected:
     testsupport::HomeScene home{world};
 
     void TearDown() override {
-        platform::Input::injectRelease();
         WashPanelScript::isWatering = false;
         WashPanelScript::isSoaping = false;
         CharacterScript::isToilet = false;
