@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rooms/WashPanelScript.h"
 
 #include <algorithm>
 
@@ -153,7 +154,7 @@ void UIScript::RoomReset() {
     }
     if (AudioManager::Instance) AudioManager::Instance->Stop("Dance");
     showGuideTextPanel = false;
-    // The wash room clears its soap bubbles here once the home scene has one.
+    if (WashPanelScript::Instance) WashPanelScript::Instance->clearSoap();
 }
 
 void UIScript::showPanel(int room, bool shown) {
