@@ -5,7 +5,11 @@
 
 using platform::Vec2;
 
-void GridLayout::Update() {
+void GridLayout::OnEnable() { layout(); }
+
+void GridLayout::Update() { layout(); }
+
+void GridLayout::layout() {
     const int perRow = columns > 0 ? columns : 1;
     const Vec2 step = cellSize + spacing;
     // The grid is centred across, and starts at the top edge.

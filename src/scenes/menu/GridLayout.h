@@ -1,6 +1,6 @@
 #pragma once
-// Lays the children of a widget out in rows of equal cells, left to right and top down, each
-// frame: rows spawned at run time find their place without knowing the layout.
+// Lays the children of a widget out in rows of equal cells, left to right and top down, when
+// shown and each frame: rows spawned at run time find their place without knowing the layout.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
@@ -13,5 +13,9 @@ public:
     platform::Vec2 cellSize{100.0f};
     platform::Vec2 spacing{0.0f};
 
+    void OnEnable() override;
     void Update() override;
+
+    /// Places the children now.
+    void layout();
 };
