@@ -174,7 +174,9 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         } else {
             std::optional<platform::Vec2> centre = StateDump::screenCentreOf(c.args[0]);
             if (!centre) {
-                error = "no active object '" + c.args[0] + "' to click";
+                error = platform::SceneManager::find(c.args[0], true)
+                            ? "'" + c.args[0] + "' is off screen, nothing to click"
+                            : "no active object '" + c.args[0] + "' to click";
                 return false;
             }
             at = *centre;

@@ -61,6 +61,16 @@ GameObject& popup(Scene& scene, GameObject& canvas, const char* name, Vec2 cardP
     return shade.gameObject();
 }
 
+// A square button on a card with an icon as child 0; on cards, the food arrows read apart from
+// the bare room arrows in the corners below them.
+Button& cardButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor,
+                   Vec2 position, float size, const char* icon) {
+    Button& button = UiFactory::button(scene, parent, name, anchor, position, Vec2(size),
+                                       "Images/UI/panel.png", "", kCard);
+    decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), Vec2(size * 0.72f), icon);
+    return button;
+}
+
 // The weight bar over the food frame: a scale icon and a fill from thin (0) to round (50).
 platform::Slider& weightBar(Scene& scene, GameObject& panel) {
     RectTransform& bar = UiFactory::rect(scene, panel, "weightSlider", UiFactory::kBottom,
@@ -100,18 +110,13 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
     room.emptySprite = UiFactory::picture("Images/UI/food_frame.png");
     room.shopSprite = UiFactory::picture("Images/UI/food_frame_shop.png");
 
-    room.PreviousFoodButton =
-        &UiFactory::button(scene, panel, "PreviousFoodButton", UiFactory::kBottom, Vec2(-265.0f, 300.0f),
-                           Vec2(130.0f, 130.0f), "Images/UI/arrow_left.png");
-    room.NextFoodButton =
-        &UiFactory::button(scene, panel, "NextFoodButton", UiFactory::kBottom, Vec2(265.0f, 300.0f),
-                           Vec2(130.0f, 130.0f), "Images/UI/arrow_right.png");
+    room.PreviousFoodButton = &cardButton(scene, panel, "PreviousFoodButton", UiFactory::kBottom,
+                                          Vec2(-255.0f, 300.0f), 120.0f, "Images/UI/arrow_left.png");
+    room.NextFoodButton = &cardButton(scene, panel, "NextFoodButton", UiFactory::kBottom,
+                                      Vec2(255.0f, 300.0f), 120.0f, "Images/UI/arrow_right.png");
 
-    Button& shop = UiFactory::button(scene, panel, "ShopButton", kBottomRight, Vec2(-110.0f, 345.0f),
-                                     Vec2(150.0f, 150.0f), "Images/UI/panel.png", "", kCard);
-    decoration(scene, shop.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), Vec2(112.0f, 112.0f),
-               "Images/UI/shop.png");
-    room.ShopButton = &shop;
+    room.ShopButton = &cardButton(scene, panel, "ShopButton", kBottomRight, Vec2(-110.0f, 345.0f), 150.0f,
+                                  "Images/UI/shop.png");
 
     room.weightSlider = &weightBar(scene, panel);
 }
