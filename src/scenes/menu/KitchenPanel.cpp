@@ -105,6 +105,7 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
     picture.gameObject().addComponent<FoodItemScript>();
     Text& amount = label(scene, frame.gameObject(), "foodItemAmountText", UiFactory::kCentre,
                          Vec2(92.0f, -112.0f), Vec2(150.0f, 64.0f), "", 50);
+    room.FoodItem = &frame.gameObject();
     room.foodItemImage = &picture;
     room.foodItemAmountText = &amount;
     room.emptySprite = UiFactory::picture("Images/UI/food_frame.png");
