@@ -176,7 +176,7 @@ void EatingPanelScript::moveFoodItem() {
     if (!platform::Input::getMouseButtonUp(0)) return;
 
     if (CharacterScript* pet = CharacterScript::Instance.get()) pet->displaySleepEyes(true);
-    if (hit->gameObject && hit->gameObject->tag == kHeadTag) {
+    if (hit->gameObject && hit->gameObject->tag == kHeadTag && UserData::Instance) {
         platform::Ref<EatingPanelScript> self(this);
         UserData::UpdateUserData([self] {
             if (self) self->feedHeldFood();
