@@ -24,7 +24,7 @@ const std::map<std::string, VerbShape>& verbs() {
     static const std::map<std::string, VerbShape> table{
         {"press", {2, 2}}, {"move", {2, 2}}, {"release", {0, 0}}, {"tap", {2, 2}},
         {"click", {1, 1}}, {"load", {1, 1}}, {"inspect", {1, 1}}, {"dump", {0, 0}},
-        {"shot", {1, 1}},  {"quit", {0, 0}}, {"clock", {1, 1}}};
+        {"shot", {1, 1}},  {"quit", {0, 0}}, {"clock", {1, 1}},   {"drag", {2, 3}}};
     return table;
 }
 
@@ -60,6 +60,13 @@ platform::Vec2 toScreen(float x, float y) {
     return {x * static_cast<float>(platform::Screen::width()) / 1080.0f,
             y * static_cast<float>(platform::Screen::height()) / 1920.0f};
 }
+
+platform::Vec2 toReference(platform::Vec2 screen) {
+    return {screen.x * 1080.0f / static_cast<float>(platform::Screen::width()),
+            screen.y * 1920.0f / static_cast<float>(platform::Screen::height())};
+}
+
+constexpr long kDefaultDragFrames = 30;
 
 } // namespace
 
@@ -134,11 +141,42 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
             if (!parseFloat(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
                 return fail("'clock' needs a number of seconds, 0 or more");
         }
+        if (c.verb == "drag" && c.args.size() == 3) {
+            // Each frame of a drag is a pending move: a minute of them is plenty.
+            constexpr long kLongestDrag = 3600;
+            long frames = 0;
+            auto [q, fec] = std::from_chars(c.args[2].data(), c.args[2].data() + c.args[2].size(), frames);
+            if (fec != std::errc() || q != c.args[2].data() + c.args[2].size() || frames < 1 ||
+                frames > kLongestDrag)
+                return fail("'drag' takes a whole number of frames from 1 to " +
+                            std::to_string(kLongestDrag) + ", not " + quote(c.args[2]));
+        }
         if (c.verb == "load" && !platform::SceneManager::hasScene(c.args[0]))
             return fail("no scene named " + quote(c.args[0]));
         runner.schedule(std::move(c));
     }
     return runner;
+}
+
+bool ScriptRunner::drag(const Command& c, std::string& error) {
+    // Both ends are read now: the path is a straight line even if B moves meanwhile.
+    std::optional<platform::Vec2> from = StateDump::screenCentreOf(c.args[0]);
+    std::optional<platform::Vec2> to = StateDump::screenCentreOf(c.args[1]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!(i == 0 ? from : to)) {
+            error = "no active object " + quote(c.args[i]) + " on screen to drag " + (i == 0 ? "from" : "to");
+            return false;
+        }
+    }
+    const long frames = c.args.size() == 3 ? std::stol(c.args[2]) : kDefaultDragFrames;
+    platform::Input::injectPress(*from);
+    for (long k = 1; k <= frames; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(frames);
+        const platform::Vec2 at = toReference(*from + (*to - *from) * t);
+        schedule({c.frame + k, "move", {std::to_string(at.x), std::to_string(at.y)}, c.line});
+    }
+    schedule({c.frame + frames + 1, "release", {}, c.line});
+    return true;
 }
 
 void ScriptRunner::schedule(Command c) {
@@ -180,7 +218,9 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         } else {
             std::optional<platform::Vec2> centre = StateDump::screenCentreOf(c.args[0]);
             if (!centre) {
-                error = "no active object " + quote(c.args[0]) + " to click";
+                error = platform::SceneManager::find(c.args[0], true)
+                            ? quote(c.args[0]) + " is off screen, nothing to click"
+                            : "no active object " + quote(c.args[0]) + " to click";
                 return false;
             }
             at = *centre;
@@ -188,6 +228,8 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         Input::injectPress(at);
         // Released a frame later, as a finger would.
         schedule({c.frame + 1, "release", {}, c.line});
+    } else if (c.verb == "drag") {
+        return drag(c, error);
     } else if (c.verb == "load") {
         platform::SceneManager::loadScene(c.args[0]);
     } else if (c.verb == "inspect") {

@@ -37,6 +37,8 @@ public:
 
 private:
     bool run(const Command& c, std::ostream& out, std::string& error);
+    // Press at A's centre, move straight to B's over the frames, release on the next one.
+    bool drag(const Command& c, std::string& error);
     void schedule(Command c);
 
     std::string name_;

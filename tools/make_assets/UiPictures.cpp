@@ -47,6 +47,7 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/shop", 192, 192, ui::shop},
     PictureEntry{"Images/UI/dance", 192, 192, ui::dance},
     PictureEntry{"Images/UI/lift", 192, 192, ui::lift},
+    PictureEntry{"Images/UI/weight", 192, 192, ui::weight},
     PictureEntry{"Images/UI/face_pug", 256, 256, ui::facePug},
     PictureEntry{"Images/UI/face_shiba", 256, 256, ui::faceShiba},
     PictureEntry{"Images/UI/game_flappy", 256, 256, ui::gameFlappy},

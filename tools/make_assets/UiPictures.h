@@ -52,6 +52,7 @@ void micOff(Canvas& c);
 void shop(Canvas& c);
 void dance(Canvas& c);
 void lift(Canvas& c);
+void weight(Canvas& c);
 // Faces of the two skins, the mini-game buttons, and the loading screen's art.
 void facePug(Canvas& c);
 void faceShiba(Canvas& c);
