@@ -3,6 +3,7 @@
 #include "app/StateDump.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/storage/Storage.h"
 
 #include <algorithm>

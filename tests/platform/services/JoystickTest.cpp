@@ -1,3 +1,4 @@
+#include "platform/input/Screen.h"
 #include "platform/ui/UiFixture.h"
 
 #include "platform/services/Joystick.h"
