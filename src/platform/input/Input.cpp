@@ -59,12 +59,12 @@ bool Input::getKey(std::string_view key) {
     return s && keyIn(s->keysHeld_, key);
 }
 
-void Input::injectPress(Vec2 p) {
-    if (Input* s = state()) s->queuePress(p);
+void Input::injectPress(Vec2 screenPosition) {
+    if (Input* s = state()) s->queuePress(screenPosition);
 }
 
-void Input::injectMove(Vec2 p) {
-    if (Input* s = state()) s->queueMove(p);
+void Input::injectMove(Vec2 screenPosition) {
+    if (Input* s = state()) s->queueMove(screenPosition);
 }
 
 void Input::injectRelease() {
@@ -75,9 +75,9 @@ void Input::injectKey(std::string key, bool down) {
     if (Input* s = state()) s->queueKey(std::move(key), down);
 }
 
-void Input::queuePress(Vec2 p) { queue_.push_back({Pending::Kind::Press, p, {}}); }
+void Input::queuePress(Vec2 screenPosition) { queue_.push_back({Pending::Kind::Press, screenPosition, {}}); }
 
-void Input::queueMove(Vec2 p) { queue_.push_back({Pending::Kind::Move, p, {}}); }
+void Input::queueMove(Vec2 screenPosition) { queue_.push_back({Pending::Kind::Move, screenPosition, {}}); }
 
 void Input::queueRelease() { queue_.push_back({Pending::Kind::Release, position_, {}}); }
 

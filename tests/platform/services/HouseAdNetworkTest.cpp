@@ -131,7 +131,7 @@ TEST(HouseAdNetworkStartTest, InitialisesAtTheNextFrameAndFailsLoadsBeforeThat) 
     net.events(HouseAdFormat::AppOpen).loadFailed.add(token, [&](const std::string&, const std::string& why) {
         seen.push_back(why);
     });
-    net.initialized.add(token, [&] { seen.push_back("initialised"); });
+    net.initialized.add(token, [&] { seen.emplace_back("initialised"); });
     net.configure({0.0, 1.0, 5.0, 3.0});
     net.loadAd(HouseAdFormat::AppOpen, "a");
     engine.step();
