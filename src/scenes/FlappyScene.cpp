@@ -45,7 +45,7 @@ void lights(Scene& scene) {
 FlappyCharacter& pet(Scene& scene, GameObject& cameraObject) {
     GameObject& o = scene.createObject("FlappyCharacter");
     o.transform().setPosition(Vec3(FlappyScene::kPetX, 0.0f, 0.0f));
-    o.addComponent<BoxCollider>(Vec3(1.0f, 0.9f, 1.0f)).setTrigger(true);
+    o.addComponent<BoxCollider>(Vec3(1.1f, 1.1f, 1.0f)).setTrigger(true);
     Rigidbody& body = o.addComponent<Rigidbody>();
     body.setKinematic(true);
     body.setUseGravity(true);
@@ -54,10 +54,10 @@ FlappyCharacter& pet(Scene& scene, GameObject& cameraObject) {
     FlappyCharacter& flappy = o.addComponent<FlappyCharacter>();
     flappy.Camera = &cameraObject;
 
-    // About a unit tall, turned to fly right with its face a little towards the camera.
+    // Its box's size, turned to fly right with its face a little towards the camera.
     GameObject& model = GamePet::build(scene, o, {.arms = 70.0f, .legs = 35.0f, .tail = 25.0f});
-    model.transform().setLocalScale(Vec3(0.34f));
-    model.transform().setLocalPosition(Vec3(0.0f, -0.52f, 0.0f));
+    model.transform().setLocalScale(Vec3(0.42f));
+    model.transform().setLocalPosition(Vec3(0.0f, -0.66f, 0.0f));
     model.transform().setLocalEulerAngles(Vec3(0.0f, -60.0f, 0.0f));
     return flappy;
 }

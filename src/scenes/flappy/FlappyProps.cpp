@@ -22,7 +22,7 @@ constexpr float kLipHeight = 0.7f;
 const Color kPipe(0.3f, 0.78f, 0.28f, 1.0f);
 const Color kPipeShine(0.62f, 0.93f, 0.48f, 1.0f);
 const Color kLip(0.18f, 0.58f, 0.2f, 1.0f);
-const Color kBand(0.98f, 0.86f, 0.3f, 1.0f);
+const Color kRim(0.08f, 0.36f, 0.12f, 1.0f);
 
 // One pipe pointing at the gap: `side` +1 hangs from above, -1 stands from below.
 void pipe(Scene& scene, GameObject& tube, const char* name, float side) {
@@ -35,7 +35,8 @@ void pipe(Scene& scene, GameObject& tube, const char* name, float side) {
     // A light stripe on the side facing the camera, so the round pipe reads at a glance.
     kit.box(Vec3(-0.3f, bodyCentre, -0.62f), Vec3(0.22f, kPipeLength, 0.3f), kPipeShine);
     kit.cylinder(Vec3(0.0f, lipCentre, 0.0f), kLipRadius, kLipHeight, kLip);
-    kit.box(Vec3(0.0f, lipCentre, 0.0f), Vec3(2.0f * kLipRadius + 0.04f, 0.14f, 0.5f), kBand);
+    // A dark rim on the lip's open end marks the gap's edge.
+    kit.cylinder(Vec3(0.0f, side * (FlappyProps::kGapHalf + 0.04f), 0.0f), kLipRadius + 0.04f, 0.12f, kRim);
     kit.finish(scene, part, std::string("Tube") + name);
     part.addComponent<BoxCollider>(Vec3(2.0f * kPipeRadius, kPipeLength, 2.0f * kPipeRadius),
                                    Vec3(0.0f, bodyCentre, 0.0f));
@@ -84,12 +85,18 @@ void FlappyProps::backdrop(Scene& scene) {
     far.finish(scene, backdrop, "Backdrop");
 
     // The ground: long enough for every tube's way across, with a box the falling pet lands on.
+    // It starts a little behind the pet, so the camera sees a strip of meadow rather than a wall.
     GameObject& ground = scene.createObject("Ground");
     RoomKit turf;
-    turf.box(Vec3(-20.0f, kGroundTop - 0.4f, 4.0f), Vec3(160.0f, 0.8f, 24.0f),
-             Color(0.42f, 0.78f, 0.3f, 1.0f));
-    turf.box(Vec3(-20.0f, kGroundTop - 4.8f, 4.0f), Vec3(160.0f, 8.0f, 24.0f),
-             Color(0.72f, 0.52f, 0.32f, 1.0f));
+    turf.box(Vec3(-20.0f, kGroundTop - 0.4f, 9.0f), Vec3(160.0f, 0.8f, 20.0f),
+             Color(0.27f, 0.56f, 0.22f, 1.0f));
+    turf.box(Vec3(-20.0f, kGroundTop - 4.8f, 9.0f), Vec3(160.0f, 8.0f, 20.0f),
+             Color(0.66f, 0.46f, 0.28f, 1.0f));
+    // A row of bushes along the meadow's far edge.
+    for (int i = 0; i < 14; ++i) {
+        const float x = -60.0f + 9.0f * static_cast<float>(i) + (i % 3) * 2.0f;
+        turf.ball(Vec3(x, kGroundTop + 0.4f, 17.5f), Vec3(2.2f, 1.4f, 1.2f), Color(0.2f, 0.48f, 0.2f, 1.0f));
+    }
     turf.finish(scene, ground, "Ground");
-    ground.addComponent<BoxCollider>(Vec3(160.0f, 9.0f, 24.0f), Vec3(-20.0f, kGroundTop - 4.5f, 4.0f));
+    ground.addComponent<BoxCollider>(Vec3(160.0f, 9.0f, 22.0f), Vec3(-20.0f, kGroundTop - 4.5f, 8.0f));
 }
