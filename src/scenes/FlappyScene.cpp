@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/flappy/FlapTilt.h"
 #include "scenes/flappy/FlappyProps.h"
 #include "scenes/minigame/GameHud.h"
 #include "scenes/minigame/GamePet.h"
@@ -55,7 +56,9 @@ FlappyCharacter& pet(Scene& scene, GameObject& cameraObject) {
     flappy.Camera = &cameraObject;
 
     // Its box's size, turned to fly right with its face a little towards the camera.
-    GameObject& model = GamePet::build(scene, o, {.arms = 70.0f, .legs = 35.0f, .tail = 25.0f});
+    GameObject& tilt = scene.createObject("Tilt", &o);
+    tilt.addComponent<FlapTilt>().pet = &flappy;
+    GameObject& model = GamePet::build(scene, tilt, {.arms = 70.0f, .legs = 35.0f, .tail = 25.0f});
     model.transform().setLocalScale(Vec3(0.42f));
     model.transform().setLocalPosition(Vec3(0.0f, -0.66f, 0.0f));
     model.transform().setLocalEulerAngles(Vec3(0.0f, -60.0f, 0.0f));
