@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/menu/BodyPieces.h"
 #include "scenes/menu/DogModel.h"
+#include "scenes/menu/GameChooser.h"
 #include "scenes/menu/HomeHud.h"
 #include "scenes/menu/HouseRooms.h"
 #include "scenes/menu/KitchenPanel.h"
@@ -82,6 +83,7 @@ void MenuScene::build(Scene& scene) {
         DogModel::build(scene, characters, look, FormLooks::make(look, daySky, hellSky), shared);
 
     UIScript& hud = HomeHud::build(scene, characters, popups);
+    GameChooser::build(scene, *hud.Panels->child(0));
     KitchenPanel::build(scene, *hud.Panels->child(1), *shared.foodItem);
     WashPanel::build(scene, *hud.Panels->child(2));
 }
