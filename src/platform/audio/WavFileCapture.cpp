@@ -78,7 +78,9 @@ std::unique_ptr<WavFileCapture> WavFileCapture::load(const std::filesystem::path
     std::string reason;
     const std::optional<std::string> bytes = Storage::readFile(file, &reason);
     if (!bytes) {
-        error = "cannot read the microphone file " + file.string() + (reason.empty() ? "" : ": " + reason);
+        // The reason names the file already.
+        error = reason.empty() ? "cannot read the microphone file " + file.string()
+                               : "microphone file: " + reason;
         return nullptr;
     }
     const auto* begin = reinterpret_cast<const std::byte*>(bytes->data());
