@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "rooms/SpeakerScript.h"
 #include "scenes/UiFactory.h"
@@ -28,8 +29,12 @@ SpeakerScript& TalkBack::build(platform::Scene& scene, platform::GameObject& hud
     SpeakerScript& talk = speaker.addComponent<SpeakerScript>();
     talk.recordVoiceOn = UiFactory::picture(kMicOn);
     talk.recordVoiceOff = UiFactory::picture(kMicOff);
-    // Under the skin button, opposite the daily quests.
-    talk.recordVoice = &UiFactory::button(scene, hud, "recordVoice", kTopLeft, Vec2(95.0f, -480.0f),
-                                          Vec2(130.0f, 130.0f), kMicOff);
+    // Under the skin button, opposite the daily quests, on a card like theirs.
+    const Vec2 at(95.0f, -480.0f);
+    UiFactory::image(scene, hud, "recordVoiceCard", kTopLeft, at, Vec2(130.0f, 130.0f), "Images/UI/panel.png",
+                     platform::Color(1.0f, 0.99f, 0.96f, 0.92f))
+        .raycastTarget = false;
+    talk.recordVoice =
+        &UiFactory::button(scene, hud, "recordVoice", kTopLeft, at, Vec2(104.0f, 104.0f), kMicOff);
     return talk;
 }
