@@ -1,6 +1,6 @@
 #include "platform/audio/WavFileCapture.h"
 
-#include "WavBytes.h"
+#include "platform/audio/WavBytes.h"
 #include "support/TempDir.h"
 
 #include "platform/audio/Microphone.h"
