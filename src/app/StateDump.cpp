@@ -12,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/AppInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -44,6 +45,7 @@ std::string StateDump::dump() {
     }
     j["playing"] = playing;
     j["events"] = platform::AnalyticsClient::takeRecentEvents();
+    j["opened"] = platform::AppInfo::takeRecentlyOpened();
     const CharacterScript* pet = CharacterScript::Instance.get();
     j["petState"] = pet && pet->CharacterAnimator ? ordered_json(pet->CharacterAnimator->currentStateName())
                                                   : ordered_json(nullptr);

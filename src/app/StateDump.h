@@ -8,7 +8,8 @@
 
 class StateDump {
 public:
-    /// {"frame", "time", "scene", "user", "roomIndex", "flags", "playing", "events"} on one line.
+    /// {"frame", "time", "scene", "user", "roomIndex", "flags", "playing", "events", "opened"} on one line;
+    /// "events" and "opened" hold what came since the previous dump.
     [[nodiscard]] static std::string dump();
     /// {"name", "active", "interactable", "text", "fill", "position"} of the first object of that
     /// name or path, active or not; nullopt when there is none.

@@ -4,6 +4,9 @@
 
 #include "core/GameControllerScript.h"
 #include "home/RoomsScript.h"
+#include "platform/clock/Clock.h"
+#include "platform/core/Time.h"
+#include "platform/services/AppInfo.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -113,6 +116,44 @@ TEST_F(ScriptRunTest, ClickingSomethingAbsentStopsWithItsLine) {
     std::string failure;
     run("0 dump\n2 click NoSuchButton\n5 dump\n", &failure);
     EXPECT_EQ(failure, "s.txt:2: no active object 'NoSuchButton' to click");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptParseTest, ClockTakesSecondsForward) {
+    testsupport::GameWorld world;
+    for (const char* bad :
+         {"1 clock\n", "1 clock soon\n", "1 clock -5\n", "1 clock 3 4\n", "1 clock nan\n"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptRunner::parse(bad, "s.txt", error)) << bad;
+        EXPECT_EQ(error.rfind("s.txt:1: ", 0), 0u) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(ScriptRunner::parse("0 clock 86400\n1 clock 0.5\n", "s.txt", error)) << error;
+}
+
+// The clock moves the wall clock but not game time; the prompt it brings up opens the store page,
+// which the next dump reports once.
+TEST_F(ScriptRunTest, ClockPassesTheRateUsDelayAndDumpReportsTheStorePage) {
+    home.start();
+    const platform::DateTime before = platform::Clock::localNow();
+    const double gameTime = platform::Time::timeAsDouble();
+    const std::string out =
+        run("0 clock 200\n1 click NextRoomButton\n4 click rateButton\n30 dump\n31 dump\n");
+    EXPECT_EQ(platform::Clock::localNow(), before + platform::TimeSpan::fromSeconds(200));
+    EXPECT_LT(platform::Time::timeAsDouble() - gameTime, 1.0);
+    std::istringstream lines(out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    const auto opened = nlohmann::json::parse(first)["opened"];
+    ASSERT_EQ(opened.size(), 1u) << first;
+    EXPECT_EQ(opened[0], "https://" + platform::AppInfo::storeHost() +
+                             "/store/apps/details?id=" + platform::AppInfo::identifier());
+    EXPECT_TRUE(nlohmann::json::parse(second)["opened"].empty());
+    EXPECT_TRUE(UserData::Instance->appRated);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ void coin(Canvas& c);
 void starFull(Canvas& c);
 void starEmpty(Canvas& c);
 void lock(Canvas& c);
+void tick(Canvas& c);
 void lightOn(Canvas& c);
 void lightOff(Canvas& c);
 void guide(Canvas& c);

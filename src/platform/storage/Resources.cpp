@@ -101,10 +101,10 @@ std::vector<fs::path> Resources::listFolder(std::string_view folder,
 std::optional<nlohmann::ordered_json> Resources::loadConfig(std::string_view name) {
     const fs::path file = pathOf(std::string(name) + ".json");
     std::string reason;
-    const std::optional<std::string> text = Storage::readFile(file, &reason);
+    const std::optional<std::string> text = Storage::readFile(file, &reason, Storage::kRecordLimit);
     if (!text) {
-        std::fprintf(stderr, "pawhouse: configuration '%.*s' is missing: %s\n", static_cast<int>(name.size()),
-                     name.data(), reason.c_str());
+        std::fprintf(stderr, "pawhouse: configuration '%.*s' cannot be used: %s\n",
+                     static_cast<int>(name.size()), name.data(), reason.c_str());
         return std::nullopt;
     }
     try {
