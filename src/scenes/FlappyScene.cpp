@@ -20,7 +20,7 @@ using namespace platform;
 namespace {
 
 GameObject& camera(Scene& scene) {
-    GameObject& o = scene.createObject("Main Camera");
+    GameObject& o = scene.createObject("Camera");
     o.tag = "MainCamera";
     o.transform().setPosition(Vec3(0.0f, 0.0f, -FlappyScene::kCameraDistance));
     Camera& cam = o.addComponent<Camera>();
@@ -73,7 +73,8 @@ void FlappyScene::build(Scene& scene) {
     FlappyProps::backdrop(scene);
 
     GameObject& clouds = scene.createObject("CloudGenerator");
-    clouds.transform().setPosition(Vec3(45.0f, 3.0f, 24.0f));
+    // Just off the right edge, so the first cloud drifts in within a second of the scene's start.
+    clouds.transform().setPosition(Vec3(24.0f, 3.0f, 24.0f));
     clouds.transform().setEulerAngles(Vec3(0.0f, -90.0f, 0.0f)); // forward is -x
     CloudGeneratorScript& generator = clouds.addComponent<CloudGeneratorScript>();
     generator.Cloud = &FlappyProps::cloud(scene, "Cloud", 3);
@@ -83,5 +84,7 @@ void FlappyScene::build(Scene& scene) {
     tubes.addComponent<TubeControllerScript>().Tube = &FlappyProps::tube(scene);
 
     FlappyCharacter& flappy = pet(scene, cameraObject);
-    GameHud::build(scene, flappy, {.hint = std::string(MiniGames::kFlappy.tutorialHint)});
+    GameHud::build(
+        scene, flappy,
+        {.hint = std::string(MiniGames::kFlappy.tutorialHint), .picture = "Images/UI/game_flappy.png"});
 }

@@ -49,12 +49,11 @@ Text& liveScore(Scene& scene, GameObject& root) {
 }
 
 // A card low on the screen with the hint; it lets every touch through to the game.
-GameObject& tutorial(Scene& scene, GameObject& root, const std::string& hint) {
+GameObject& tutorial(Scene& scene, GameObject& root, const std::string& hint, const std::string& picture) {
     Image& panel = UiFactory::image(scene, root, "TutorialPanel", UiFactory::kCentre, Vec2(0.0f, -420.0f),
                                     Vec2(760.0f, 260.0f), "Images/UI/panel.png", kCard);
     panel.raycastTarget = false;
-    decoration(scene, panel.gameObject(), "Hand", Vec2(-260.0f, 0.0f), Vec2(150.0f, 150.0f),
-               "Images/UI/icon_play.png");
+    decoration(scene, panel.gameObject(), "Hand", Vec2(-260.0f, 0.0f), Vec2(150.0f, 150.0f), picture);
     label(scene, panel.gameObject(), "Hint", UiFactory::kCentre, Vec2(80.0f, 0.0f), Vec2(520.0f, 200.0f),
           hint, 58);
     return panel.gameObject();
@@ -67,7 +66,7 @@ GameHud::Widgets GameHud::build(Scene& scene, const Options& options) {
     w.canvas = &UiFactory::canvas(scene, "GameHud", 5);
     GameObject& root = w.canvas->gameObject();
     w.currentScoreText = &liveScore(scene, root);
-    w.TutorialPanel = &tutorial(scene, root, options.hint);
+    w.TutorialPanel = &tutorial(scene, root, options.hint, options.picture);
 
     // The end panel: a shade that takes every touch, and a card with the run's outcome.
     Image& shade = UiFactory::image(scene, root, "EndPanel", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",

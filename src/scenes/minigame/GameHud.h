@@ -24,6 +24,8 @@ public:
         std::string endScoreName = "endScoreText";
         /// The end panel's title.
         std::string title = "Game Over";
+        /// The picture beside the hint.
+        std::string picture = "Images/UI/icon_play.png";
     };
 
     struct Widgets {
