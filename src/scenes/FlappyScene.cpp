@@ -60,7 +60,7 @@ FlappyCharacter& pet(Scene& scene, GameObject& cameraObject) {
     tilt.addComponent<FlapTilt>().pet = &flappy;
     GameObject& model = GamePet::build(scene, tilt, {.arms = 70.0f, .legs = 35.0f, .tail = 25.0f});
     model.transform().setLocalScale(Vec3(0.5f));
-    model.transform().setLocalPosition(Vec3(0.0f, -0.8f, 0.0f));
+    model.transform().setLocalPosition(Vec3(0.0f, -1.1f, 0.0f)); // centred on the box
     model.transform().setLocalEulerAngles(Vec3(0.0f, -60.0f, 0.0f));
     return flappy;
 }
