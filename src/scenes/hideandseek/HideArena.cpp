@@ -47,7 +47,7 @@ void camera(Scene& scene) {
     GameObject& o = scene.createObject("Main Camera");
     o.tag = "MainCamera";
     // The pet keeps it 6 above and 2 behind itself; tipped down so the pet sits mid-screen.
-    o.transform().setPosition(Vec3(0.0f, 6.0f, 4.0f));
+    o.transform().setPosition(Vec3(3.0f, 6.0f, -20.0f));
     o.transform().setEulerAngles(Vec3(68.0f, 0.0f, 0.0f));
     platform::Camera& c = o.addComponent<platform::Camera>();
     c.fieldOfView = 62.0f;

@@ -32,7 +32,7 @@ namespace {
 
 constexpr Vec3 kBotStarts[] = {{-9.0f, 0.0f, 6.0f}, {9.0f, 0.0f, 6.0f},    {-10.0f, 0.0f, -4.0f},
                                {9.0f, 0.0f, -6.0f}, {-3.0f, 0.0f, -12.0f}, {6.0f, 0.0f, -17.0f}};
-constexpr Vec3 kSeekerStart{2.5f, 0.0f, -8.0f};
+constexpr Vec3 kSeekerStart{-2.0f, 0.0f, -1.5f};
 
 std::shared_ptr<Material> glow(std::string name, Color color) {
     auto m = std::make_shared<Material>(std::move(name), color);
@@ -51,7 +51,7 @@ GameObject& shape(Scene& scene, GameObject& parent, std::string name,
 // A body that walks on the floor: no gravity, never tipping over, never leaving the floor.
 void walker(GameObject& o, int layer) {
     o.layer = layer;
-    o.addComponent<platform::BoxCollider>(Vec3(0.8f, 1.0f, 0.8f));
+    o.addComponent<platform::BoxCollider>(Vec3(0.6f, 1.0f, 0.7f));
     auto& body = o.addComponent<platform::Rigidbody>();
     body.setUseGravity(false);
     body.setConstraints(platform::RigidbodyConstraints::FreezeRotation |
@@ -104,7 +104,7 @@ std::shared_ptr<const platform::Mesh> caughtMark() {
 
 PlayerScript& player(Scene& scene) {
     GameObject& pet = scene.createObject("Player");
-    pet.transform().setPosition(Vec3(0.0f, HideCast::kBodyHeight, HideCast::kPetStartZ));
+    pet.transform().setPosition(Vec3(3.0f, HideCast::kBodyHeight, HideCast::kPetStartZ));
     walker(pet, Layers::kHidePet);
     const DogLook look = DogFigure::currentSkin();
     GameObject& model =

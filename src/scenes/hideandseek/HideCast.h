@@ -12,11 +12,11 @@ class Scene;
 class HideCast {
 public:
     /// Where the pet and the seeker start.
-    static constexpr float kPetStartZ = 6.0f;
+    static constexpr float kPetStartZ = -18.0f;
     /// Height of a dog's body centre; its feet are on the floor.
     static constexpr float kBodyHeight = 0.5f;
-    /// Size of the dog models at scale 1 (about 1.2 tall).
-    static constexpr float kDogScale = 0.28f;
+    /// Size of the dog models at scale 1 (about 0.7 tall).
+    static constexpr float kDogScale = 0.16f;
     static constexpr int kCoinCount = 10;
 
     struct Cast {

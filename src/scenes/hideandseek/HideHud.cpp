@@ -1,5 +1,6 @@
 #include "scenes/hideandseek/HideHud.h"
 
+#include "core/UserData.h"
 #include "minigames/hideandseek/HideAndSeekController.h"
 #include "minigames/hideandseek/PlayerScript.h"
 #include "platform/core/Scene.h"
@@ -39,6 +40,12 @@ Text& secondsLeft(Scene& scene, Image& bar) {
                                     Vec2(0.0f), "30", 60, kWhite);
     seconds.bold = true;
     return seconds;
+}
+
+// The player's own pet on the Hide button.
+const char* petFace() {
+    const bool shiba = UserData::Instance && UserData::Instance->characterIndex == 1;
+    return shiba ? "Images/UI/face_shiba.png" : "Images/UI/face_pug.png";
 }
 
 platform::Button& roleButton(Scene& scene, GameObject& root, const char* name, float x, const char* label,
@@ -90,9 +97,9 @@ void HideHud::build(Scene& scene, HideAndSeekController& controller, PlayerScrip
     digits.gameObject().setActive(false);
     controller.waitTimeText = &digits;
 
-    controller.HideButton = &roleButton(scene, root, "HideButton", -230.0f, "Hide", "Images/UI/game_hide.png",
-                                        Color(0.36f, 0.72f, 0.95f, 1.0f));
-    controller.SeekButton = &roleButton(scene, root, "SeekButton", 230.0f, "Seek", "Images/UI/lock.png",
+    controller.HideButton =
+        &roleButton(scene, root, "HideButton", -230.0f, "Hide", petFace(), Color(0.36f, 0.72f, 0.95f, 1.0f));
+    controller.SeekButton = &roleButton(scene, root, "SeekButton", 230.0f, "Seek", "Images/UI/game_hide.png",
                                         Color(0.92f, 0.35f, 0.35f, 1.0f));
     player.joystick = &joystick(scene, root);
     controller.playerScript = &player;
