@@ -46,7 +46,9 @@ void TrainScript::ride() {
         if (Waypoints::passBehind(route, destinationIndex)) TrackController->removeOldestPieces(2);
         return;
     }
-    const platform::Quat look = platform::lookRotation(target - at);
+    // Up is the train's own: where the winding track turns past the vertical, the train keeps to
+    // its side of the rail instead of jumping over to the other.
+    const platform::Quat look = platform::lookRotation(target - at, transform().up());
     transform().setRotation(platform::slerp(transform().rotation(), look, kTurnFactor));
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -144,6 +146,26 @@ TEST_F(TrainGame, EveryPieceCarriesTwoObstaclesAndTwoCoinsOnRandomSides) {
                     coin.transform().localPosition().y == -1.0f);
         EXPECT_LE(std::abs(coin.transform().localPosition().x), 0.5f);
     }
+}
+
+TEST_F(TrainGame, TheTrainKeepsToItsSideOfTheRailWhereTheTrackTurnsPastTheVertical) {
+    clearTheWay();
+    tap();
+    // Up, straight up, up and back, back: turns of 45 degrees as the pieces make them.
+    const Vec3 back(2.0f, 34.0f, 0.0f);
+    track().Destination = {TrainScript::kFirstWaypoint, Vec3(26.0f, 10.0f, 0.0f), Vec3(26.0f, 24.0f, 0.0f),
+                           Vec3(16.0f, 34.0f, 0.0f), back};
+    Vec3 up = object("Train").transform().up();
+    float widest = 0.0f;
+    for (int i = 0; i < 60 * 8 && object("Train").transform().position() != back; ++i) {
+        step();
+        const Vec3 now = object("Train").transform().up();
+        widest = std::max(widest, glm::degrees(std::acos(std::clamp(glm::dot(up, now), -1.0f, 1.0f))));
+        up = now;
+    }
+    ASSERT_EQ(object("Train").transform().position(), back);
+    EXPECT_LT(widest, 40.0f) << "no sudden half turn about the track";
+    EXPECT_LT(up.y, -0.9f) << "on a track that has turned back, the same side of the rail is below it";
 }
 
 TEST(Waypoints, EverySecondPieceEndDropsTheTwoEntriesBehind) {
