@@ -5,14 +5,19 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/Layers.h"
+#include "scenes/menu/MeshKit.h"
+
+#include <cmath>
 
 using platform::Color;
 using platform::GameObject;
 using platform::Material;
+using platform::MeshBuilder;
 using platform::Scene;
 using platform::Vec3;
 
@@ -43,6 +48,34 @@ GameObject& block(Scene& scene, GameObject& parent, std::string name, const Vec3
     return o;
 }
 
+// Mown stripes in two greens and a scatter of flowers: the floor shows how fast the pet runs.
+std::shared_ptr<const platform::Mesh> lawn(float width, float depth) {
+    MeshKit kit;
+    const float tile = 2.0f;
+    const int across = static_cast<int>(std::ceil(width / tile));
+    const int along = static_cast<int>(std::ceil(depth / tile));
+    const platform::Mesh square = MeshBuilder::plane(tile, 1);
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < along; ++j) {
+            const Vec3 at(-width / 2.0f + tile * (static_cast<float>(i) + 0.5f), 0.0f,
+                          HideArena::kFarZ + tile * (static_cast<float>(j) + 0.5f));
+            const bool light = (i + j) % 2 == 0;
+            kit.add(square, MeshKit::place(at),
+                    light ? Color(0.6f, 0.84f, 0.48f, 1.0f) : Color(0.53f, 0.78f, 0.42f, 1.0f));
+        }
+    const Color petals[] = {{1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.7f, 0.8f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    const platform::Mesh bloom = MeshBuilder::sphere(0.5f, 8, 4);
+    for (int k = 0; k < 90; ++k) {
+        // A fixed scatter (no random draws: the game's own sequence stays as it is).
+        const float x = std::fmod(static_cast<float>(k) * 7.31f, width) - width / 2.0f;
+        const float z =
+            HideArena::kFarZ + std::fmod(static_cast<float>(k) * 3.77f + static_cast<float>(k % 7), depth);
+        kit.add(bloom, MeshKit::place(Vec3(x, 0.02f, z), Vec3(0.0f), Vec3(0.22f, 0.05f, 0.22f)),
+                petals[k % 3]);
+    }
+    return kit.share("Lawn");
+}
+
 void camera(Scene& scene) {
     GameObject& o = scene.createObject("Main Camera");
     o.tag = "MainCamera";
@@ -50,7 +83,7 @@ void camera(Scene& scene) {
     o.transform().setPosition(Vec3(3.0f, 6.0f, -20.0f));
     o.transform().setEulerAngles(Vec3(68.0f, 0.0f, 0.0f));
     platform::Camera& c = o.addComponent<platform::Camera>();
-    c.fieldOfView = 62.0f;
+    c.fieldOfView = 72.0f;
     c.clearFlags = platform::Camera::ClearFlags::SolidColor;
     c.backgroundColor = Color(0.55f, 0.78f, 0.55f, 1.0f);
 }
@@ -73,11 +106,9 @@ void HideArena::build(Scene& scene) {
     GameObject& floor = scene.createObject("Floor", &yard);
     const float width = 2.0f * kHalfWidth;
     const float depth = kNearZ - kFarZ;
-    floor.transform().setPosition(Vec3(0.0f, 0.0f, (kNearZ + kFarZ) / 2.0f));
-    floor.transform().setLocalScale(Vec3(width / 10.0f, 1.0f, depth / 10.0f));
-    floor.addComponent<platform::MeshFilter>().mesh = platform::Mesh::plane();
+    floor.addComponent<platform::MeshFilter>().mesh = lawn(width, depth);
     floor.addComponent<platform::MeshRenderer>().setMaterial(
-        std::make_shared<Material>("Grass", Color(0.56f, 0.8f, 0.45f, 1.0f)));
+        std::make_shared<Material>("Grass", Color(1.0f)));
 
     auto hedge = std::make_shared<Material>("Hedge", Color(0.28f, 0.55f, 0.3f, 1.0f));
     auto fence = std::make_shared<Material>("Fence", Color(0.86f, 0.66f, 0.44f, 1.0f));
