@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -121,6 +122,39 @@ TEST_F(HideAndSeekMatch, ATakenCoinPaysFiveAndComesBackWithinTwoSecondsElsewhere
     EXPECT_LE(back.x, CoinsController::kMaxX);
     EXPECT_GE(back.z, CoinsController::kMinZ);
     EXPECT_LE(back.z, CoinsController::kMaxZ);
+}
+
+TEST_F(HideAndSeekMatch, EverySecondABotLeavesAPrintAndStepsToTheOtherSide) {
+    playAs("HideButton");
+    seekerObject().setActive(false);
+    GameObject& print = object("FootPrints/FootPrint0");
+    const GameObject& walker = bot(0).gameObject();
+    const auto copies = [] {
+        int n = 0;
+        const GameObject& all = object("FootPrints");
+        for (std::size_t i = 0; i < all.childCount(); ++i)
+            n += all.child(i)->name == "FootPrint0" ? 1 : 0;
+        return n - 1;
+    };
+    // The prints began with the countdown.
+    const int before = copies();
+    std::vector<float> sides;
+    Vec3 last = print.transform().position();
+    for (int frame = 0; frame < 60 * 4 && sides.size() < 3; ++frame) {
+        step();
+        const Vec3 now = print.transform().position();
+        if (now == last) continue;
+        last = now;
+        EXPECT_FLOAT_EQ(now.y, 0.1f);
+        EXPECT_NEAR(now.z, walker.transform().position().z, 1e-4f);
+        EXPECT_NEAR(print.transform().eulerAngles().y, walker.transform().eulerAngles().y, 0.01f);
+        sides.push_back(now.x - walker.transform().position().x);
+        EXPECT_EQ(copies(), before + static_cast<int>(sides.size())) << "a print stays behind at every step";
+    }
+    ASSERT_EQ(sides.size(), 3u);
+    EXPECT_NEAR(std::abs(sides[0]), 0.1f, 1e-4f);
+    EXPECT_NEAR(sides[1], -sides[0], 1e-4f);
+    EXPECT_NEAR(sides[2], sides[0], 1e-4f);
 }
 
 TEST_F(HideAndSeekMatch, EachRoleKeepsItsOwnBounds) {
