@@ -125,7 +125,7 @@ TEST_F(LineOfSightTest, AnOpenConeIsAFanOfArcPointsWithoutEdgePoints) {
         EXPECT_NEAR(glm::degrees(std::atan2(mesh.vertices()[k].x, mesh.vertices()[k].z)), expected, 1e-2f);
     }
     ASSERT_EQ(mesh.triangles().size(), static_cast<std::size_t>(stepCount * 3));
-    for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(stepCount); ++k) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(stepCount); ++k) {
         EXPECT_EQ(mesh.triangles()[k * 3], 0u);
         EXPECT_EQ(mesh.triangles()[k * 3 + 1], k + 1);
         EXPECT_EQ(mesh.triangles()[k * 3 + 2], k + 2);
