@@ -45,8 +45,11 @@ void LineOfSight::Start() {
 }
 
 void LineOfSight::OnEnable() {
-    // Routines end when the object is deactivated; the search goes on once it is back.
-    if (started_) startRoutine(FindTargetsWithDelay(kSearchDelay));
+    // Routines end when the object is deactivated; the search goes on once it is back, and
+    // only once however often the component itself was switched off and on.
+    if (!started_) return;
+    stopAllRoutines();
+    startRoutine(FindTargetsWithDelay(kSearchDelay));
 }
 
 void LineOfSight::LateUpdate() { DrawFieldOfView(); }

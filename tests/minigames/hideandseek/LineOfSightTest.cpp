@@ -110,6 +110,20 @@ TEST_F(LineOfSightTest, SearchesEveryFifthOfASecondOnly) {
     EXPECT_TRUE(sight->visibleTargets.empty());
 }
 
+TEST_F(LineOfSightTest, TheSearchRunsOnlyWhileTheConeIsShownAndOnceAfterItComesBack) {
+    build(Vec3(0.0f), {}, {{0.0f, 0.0f, 4.0f}});
+    world.stepSeconds(0.1f);
+    sight->gameObject().setActive(false);
+    world.stepSeconds(0.3f);
+    EXPECT_TRUE(sight->visibleTargets.empty()) << "no search while hidden";
+    sight->gameObject().setActive(true);
+    sight->setEnabled(false);
+    sight->setEnabled(true);
+    EXPECT_EQ(sight->runningRoutineCount(), 1u);
+    world.stepSeconds(0.25f);
+    EXPECT_EQ(sight->visibleTargets.size(), 1u);
+}
+
 TEST_F(LineOfSightTest, AnOpenConeIsAFanOfArcPointsWithoutEdgePoints) {
     build(Vec3(2.0f, 0.0f, 1.0f), {}, {});
     sight->transform().setEulerAngles(Vec3(0.0f, 30.0f, 0.0f));
