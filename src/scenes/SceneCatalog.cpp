@@ -1,10 +1,14 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/JumpScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/RunScene.h"
 
 void SceneCatalog::registerAll() {
     platform::SceneManager::registerScene("Loading", &LoadingScene::build);
     platform::SceneManager::registerScene("Menu", &MenuScene::build);
+    platform::SceneManager::registerScene("Jump", &JumpScene::build);
+    platform::SceneManager::registerScene("Run", &RunScene::build);
 }

@@ -1,0 +1,50 @@
+#include "scenes/RunScene.h"
+
+#include "minigames/runner/RunnerScript.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "scenes/menu/DogFigure.h"
+#include "scenes/minigame/GameHud.h"
+#include "scenes/runner/RunWorld.h"
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+// The pet's volume in world units.
+constexpr float kVolumeRadius = 0.5f;
+constexpr float kVolumeHeight = 2.0f;
+
+RunnerScript& pet(platform::Scene& scene) {
+    GameObject& pet = scene.createObject("Pet");
+    // Seen from behind: it faces down the track.
+    pet.transform().setPosition(Vec3(0.0f, 0.0f, RunWorld::kPetZ));
+    pet.transform().setEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
+    pet.transform().setLocalScale(Vec3(RunScene::kPetScale));
+    DogFigure::build(scene, pet, DogFigure::currentSkin(), DogFigure::kRun);
+    const float s = RunScene::kPetScale;
+    auto& volume = pet.addComponent<platform::CapsuleCollider>(kVolumeRadius / s, kVolumeHeight / s,
+                                                               platform::CapsuleCollider::Axis::Y,
+                                                               Vec3(0.0f, kVolumeHeight * 0.5f / s, 0.0f));
+    volume.setTrigger(true);
+    auto& body = pet.addComponent<platform::Rigidbody>();
+    body.setKinematic(true);
+    body.setUseGravity(false);
+    body.setMass(RunScene::kPetMass);
+    return pet.addComponent<RunnerScript>();
+}
+
+} // namespace
+
+void RunScene::build(platform::Scene& scene) {
+    RunWorld::skyAndCamera(scene);
+    RunWorld::meadow(scene);
+    // Before the floor: the run's start-up sets the floor speed back before the first segment
+    // counts itself.
+    RunnerScript& player = pet(scene);
+    const RunWorld::Templates templates = RunWorld::templates(scene);
+    RunWorld::firstSegment(scene, *templates.floor);
+    GameHud::build(scene, player, {.hint = "Drag to dodge"});
+}
