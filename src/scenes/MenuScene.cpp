@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "home/MenuCameraScript.h"
+#include "home/UIScript.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -8,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/menu/BodyPieces.h"
 #include "scenes/menu/DogModel.h"
+#include "scenes/menu/GameChooser.h"
 #include "scenes/menu/HomeHud.h"
 #include "scenes/menu/HouseRooms.h"
 
@@ -75,5 +77,6 @@ void MenuScene::build(Scene& scene) {
     for (const DogLook& look : {DogLook::pug(), DogLook::shiba()})
         DogModel::build(scene, characters, look, FormLooks::make(look, daySky, hellSky), shared);
 
-    HomeHud::build(scene, characters, popups);
+    UIScript& hud = HomeHud::build(scene, characters, popups);
+    GameChooser::build(scene, *hud.Panels->child(0));
 }
