@@ -14,8 +14,8 @@ using platform::Vec3;
 namespace {
 
 // The mover in world units: as tall as the dog, a little narrower than its head.
-constexpr float kMoverRadius = 0.55f;
-constexpr float kMoverHeight = 2.2f;
+constexpr float kMoverRadius = 0.65f;
+constexpr float kMoverHeight = 2.6f;
 
 JumpCharacterScript& pet(platform::Scene& scene) {
     GameObject& pet = scene.createObject("Pet");

@@ -8,6 +8,6 @@ class Scene;
 class JumpScene {
 public:
     /// The pet's size against the home dog's rig.
-    static constexpr float kPetScale = 0.55f;
+    static constexpr float kPetScale = 0.65f;
     static void build(platform::Scene& scene);
 };

@@ -1,11 +1,14 @@
 #include "scenes/RunScene.h"
 
 #include "minigames/runner/RunnerScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/menu/DogFigure.h"
 #include "scenes/minigame/GameHud.h"
+#include "scenes/runner/RunPose.h"
 #include "scenes/runner/RunWorld.h"
 
 using platform::GameObject;
@@ -23,7 +26,9 @@ RunnerScript& pet(platform::Scene& scene) {
     pet.transform().setPosition(Vec3(0.0f, 0.0f, RunWorld::kPetZ));
     pet.transform().setEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
     pet.transform().setLocalScale(Vec3(RunScene::kPetScale));
-    DogFigure::build(scene, pet, DogFigure::currentSkin(), DogFigure::kRun);
+    DogFigure::build(scene, pet, DogFigure::currentSkin(), DogFigure::kIdle)
+        .gameObject()
+        .addComponent<RunPose>();
     const float s = RunScene::kPetScale;
     auto& volume = pet.addComponent<platform::CapsuleCollider>(kVolumeRadius / s, kVolumeHeight / s,
                                                                platform::CapsuleCollider::Axis::Y,
@@ -46,5 +51,8 @@ void RunScene::build(platform::Scene& scene) {
     RunnerScript& player = pet(scene);
     const RunWorld::Templates templates = RunWorld::templates(scene);
     RunWorld::firstSegment(scene, *templates.floor);
-    GameHud::build(scene, player, {.hint = "Drag to dodge"});
+    const GameHud::Widgets hud = GameHud::build(scene, player, {.hint = "Drag to dodge"});
+    // Below the pet, on the empty road nearest the camera.
+    if (auto* rect = hud.TutorialPanel->getComponent<platform::RectTransform>())
+        rect->anchoredPosition = platform::Vec2(0.0f, -660.0f);
 }

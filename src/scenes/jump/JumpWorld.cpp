@@ -55,10 +55,11 @@ platform::Transform& JumpWorld::cameraRig(Scene& scene) {
 
 void JumpWorld::startGround(Scene& scene) {
     GameObject& ground = scene.createObject("Ground");
-    ground.addComponent<platform::BoxCollider>(Vec3(30.0f, 4.0f, 6.0f), Vec3(0.0f, -2.0f, 0.0f));
+    ground.addComponent<platform::BoxCollider>(Vec3(40.0f, 4.0f, 6.0f), Vec3(0.0f, -2.0f, 0.0f));
     RoomKit kit;
-    kit.box(Vec3(0.0f, -2.2f, 0.0f), Vec3(30.0f, 3.6f, 6.0f), kSoil)
-        .box(Vec3(0.0f, -0.2f, 0.0f), Vec3(30.2f, 0.4f, 6.2f), kGrass);
+    // Deep enough that the camera never sees under it.
+    kit.box(Vec3(0.0f, -15.2f, 0.0f), Vec3(40.0f, 29.6f, 6.0f), kSoil)
+        .box(Vec3(0.0f, -0.2f, 0.0f), Vec3(40.2f, 0.4f, 6.2f), kGrass);
     for (float x : {-9.0f, -4.5f, 5.0f, 9.5f})
         kit.ball(Vec3(x, 0.35f, -1.8f), Vec3(0.9f, 0.6f, 0.6f), Color(0.3f, 0.62f, 0.3f, 1.0f));
     kit.finish(scene, ground, "Ground");

@@ -95,8 +95,8 @@ void RunWorld::skyAndCamera(Scene& scene) {
     GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.tag = "MainCamera";
     // Behind and above the pet, looking down the track.
-    cameraObject.transform().setPosition(Vec3(0.0f, 5.0f, kPetZ - 8.5f));
-    cameraObject.transform().setEulerAngles(Vec3(17.0f, 0.0f, 0.0f));
+    cameraObject.transform().setPosition(Vec3(0.0f, 4.6f, kPetZ - 7.5f));
+    cameraObject.transform().setEulerAngles(Vec3(15.0f, 0.0f, 0.0f));
     auto& camera = cameraObject.addComponent<platform::Camera>();
     camera.fieldOfView = 60.0f;
     camera.farClipPlane = kViewDistance;
