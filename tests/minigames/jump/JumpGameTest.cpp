@@ -208,6 +208,8 @@ TEST_F(JumpGameTest, ClaimPaysTwoCoinsALandingAndRestartPlaysAgain) {
     home.click("restartButton");
     std::vector<std::string> events = MiniGameBoot::events();
     EXPECT_EQ(MiniGameBoot::record().coin, 56);
+    ASSERT_TRUE(MiniGameBoot::playing("Coin"));
+    EXPECT_FLOAT_EQ(MiniGameBoot::sound("Coin")->volume(), 0.1f);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Jump_Count"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Inter_ads_Request"), 1);
     EXPECT_EQ(MiniGameBoot::sceneName(), "Jump");

@@ -226,6 +226,8 @@ TEST_F(RunnerGameTest, ACrashThrowsThePetAndEndsTheRunOneSecondLaterWithCoinsSti
     world.clock().advance(platform::TimeSpan::fromSeconds(75));
     home.click("claimButton");
     EXPECT_EQ(MiniGameBoot::record().coin, 42);
+    ASSERT_TRUE(MiniGameBoot::playing("Coin"));
+    EXPECT_FLOAT_EQ(MiniGameBoot::sound("Coin")->volume(), 0.1f);
     EXPECT_EQ(MiniGameBoot::record().highestScoreRun, 1);
     EXPECT_EQ(RunnerScript::score, 0);
     EXPECT_FALSE(RunnerScript::gameStart);
