@@ -13,8 +13,9 @@ public:
     static constexpr float kTrackWidth = 11.0f;
     /// Where the pet runs along z; the first obstacle of the first segment stands behind it.
     static constexpr float kPetZ = 8.0f;
-    /// The camera draws this far: segments appear and vanish beyond it.
-    static constexpr float kViewDistance = 75.0f;
+    /// The camera draws this far. An obstacle may stand up to 220 into its segment, so when a
+    /// segment goes at -145 its last obstacles can still be 75 ahead: they vanish out of sight.
+    static constexpr float kViewDistance = 70.0f;
 
     struct Templates {
         platform::GameObject* floor = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "scenes/RunScene.h"
 
@@ -120,6 +121,15 @@ TEST_F(RunnerGameTest, EachSegmentBringsSixObstaclesAndSixCoinsOnTheTrack) {
             EXPECT_GE(d, 15.0f);
             EXPECT_LE(d, 44.0f);
         }
+    }
+}
+
+TEST_F(RunnerGameTest, ASegmentGoesOnlyWhenItsFurthestObstacleIsOutOfSight) {
+    // The last obstacle stands up to 5 x 44 into its segment, which goes at -145.
+    const platform::Camera& camera = *platform::Camera::main();
+    for (const float x : {-4.0f, 3.0f}) {
+        const float depth = camera.worldToScreenPoint(Vec3(x, 0.5f, 5.0f * 44.0f - 145.0f)).z;
+        EXPECT_GT(depth, camera.farClipPlane);
     }
 }
 
