@@ -1,6 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/FlappyScene.h"
 #include "scenes/JumpScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
@@ -9,6 +10,7 @@
 void SceneCatalog::registerAll() {
     platform::SceneManager::registerScene("Loading", &LoadingScene::build);
     platform::SceneManager::registerScene("Menu", &MenuScene::build);
+    platform::SceneManager::registerScene("Flappy", &FlappyScene::build);
     platform::SceneManager::registerScene("Jump", &JumpScene::build);
     platform::SceneManager::registerScene("Run", &RunScene::build);
 }

@@ -81,7 +81,7 @@ GameHud::Widgets GameHud::build(Scene& scene, const Options& options) {
                             Vec2(760.0f, 100.0f), "Score: 0", 70);
     w.endRecordText = &label(scene, c, "endRecordText", UiFactory::kTop, Vec2(0.0f, -350.0f),
                              Vec2(760.0f, 80.0f), "Record: 0", 54, Color(0.45f, 0.35f, 0.5f, 1.0f));
-    decoration(scene, c, "CoinIcon", Vec2(-90.0f, 60.0f), Vec2(120.0f, 120.0f), "Images/UI/coin.png");
+    decoration(scene, c, "CoinIcon", Vec2(-110.0f, 60.0f), Vec2(120.0f, 120.0f), "Images/UI/coin.png");
     Text& coins = label(scene, c, "endCoinsText", UiFactory::kCentre, Vec2(70.0f, 60.0f),
                         Vec2(240.0f, 120.0f), "0", 84, Color(0.85f, 0.55f, 0.05f, 1.0f));
     coins.alignment = platform::TextAnchor::MiddleLeft;

@@ -1,11 +1,13 @@
 #include "support/HomeScene.h"
 #include "support/MiniGameBoot.h"
 
+#include "minigames/flappy/FlappyCharacter.h"
 #include "minigames/frame/MiniGameScript.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/FlappyScene.h"
 #include "scenes/minigame/GameHud.h"
 
 #include <gtest/gtest.h>
@@ -29,30 +31,45 @@ public:
     void Update() override { takeFirstTap(); }
 };
 
-// One game as the frame sees it: its rules, how its player is made in a bare scene, and the
-// class-wide values its claim and restart must set back.
+// One game as the frame sees it: its rules, the scene its player runs in, and the class-wide
+// values its claim and restart must set back.
 struct GameRow {
     const MiniGameRules* rules;
-    std::function<MiniGameScript&(Scene&)> makePlayer;
+    std::function<void(Scene&)> build;
+    std::string playerObject;
     std::function<void()> spoilClassWide;
     std::function<void()> expectClassWideReset;
 };
 
-MiniGameScript& plainPlayer(Scene& scene, const MiniGameRules& rules) {
-    return scene.createObject("Player").addComponent<PlainGame>(rules);
-}
-
+// A game whose own class is not part of this test: the frame alone, in a bare scene.
 GameRow plainRow(const MiniGameRules& rules) {
-    return {&rules, [&rules](Scene& s) -> MiniGameScript& { return plainPlayer(s, rules); },
-            [] { PlainGame::started = PlainGame::ended = true; },
+    return {&rules,
+            [&rules](Scene& s) {
+                auto& player = s.createObject("Player").addComponent<PlainGame>(rules);
+                GameHud::build(s, player, {std::string(rules.tutorialHint)});
+            },
+            "Player", [] { PlainGame::started = PlainGame::ended = true; },
             [] {
                 EXPECT_FALSE(PlainGame::started);
                 EXPECT_FALSE(PlainGame::ended);
             }};
 }
 
+GameRow flappyRow() {
+    return {&MiniGames::kFlappy, &FlappyScene::build, "FlappyCharacter",
+            [] {
+                FlappyCharacter::isStartGame = FlappyCharacter::isDead = true;
+                FlappyCharacter::fallSpeed = -3.5f;
+            },
+            [] {
+                EXPECT_FALSE(FlappyCharacter::isStartGame);
+                EXPECT_FALSE(FlappyCharacter::isDead);
+                EXPECT_EQ(FlappyCharacter::fallSpeed, -3.0f);
+            }};
+}
+
 std::vector<GameRow> gameRows() {
-    return {plainRow(MiniGames::kFlappy), plainRow(MiniGames::kJump), plainRow(MiniGames::kRunner)};
+    return {flappyRow(), plainRow(MiniGames::kJump), plainRow(MiniGames::kRunner)};
 }
 
 class FrameTest : public ::testing::Test {
@@ -73,11 +90,9 @@ protected:
     }
 
     void load(const GameRow& row) {
-        platform::SceneManager::registerScene(std::string(row.rules->scene), [this, row](Scene& s) {
-            player = &row.makePlayer(s);
-            GameHud::build(s, *player, {std::string(row.rules->tutorialHint)});
-        });
+        platform::SceneManager::registerScene(std::string(row.rules->scene), row.build);
         ASSERT_TRUE(world.engine().loadSceneNow(std::string(row.rules->scene)));
+        player = platform::SceneManager::find(row.playerObject)->getComponent<MiniGameScript>();
         world.engine().step();
         (void)MiniGameBoot::events();
     }
