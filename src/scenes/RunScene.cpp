@@ -6,8 +6,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/menu/DogFigure.h"
 #include "scenes/minigame/GameHud.h"
+#include "scenes/minigame/GamePetMotion.h"
 #include "scenes/runner/RunPose.h"
 #include "scenes/runner/RunWorld.h"
 
@@ -26,9 +26,7 @@ RunnerScript& pet(platform::Scene& scene) {
     pet.transform().setPosition(Vec3(0.0f, 0.0f, RunWorld::kPetZ));
     pet.transform().setEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
     pet.transform().setLocalScale(Vec3(RunScene::kPetScale));
-    DogFigure::build(scene, pet, DogFigure::currentSkin(), DogFigure::kIdle)
-        .gameObject()
-        .addComponent<RunPose>();
+    GamePetMotion::build(scene, pet, GamePetMotion::kIdle).gameObject().addComponent<RunPose>();
     const float s = RunScene::kPetScale;
     auto& volume = pet.addComponent<platform::CapsuleCollider>(kVolumeRadius / s, kVolumeHeight / s,
                                                                platform::CapsuleCollider::Axis::Y,

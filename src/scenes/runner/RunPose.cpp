@@ -2,10 +2,10 @@
 
 #include "minigames/runner/RunnerScript.h"
 #include "platform/animation/Animator.h"
-#include "scenes/menu/DogFigure.h"
+#include "scenes/minigame/GamePetMotion.h"
 
 void RunPose::Update() {
     if (running_ || !RunnerScript::gameStart || RunnerScript::isDead) return;
     running_ = true;
-    if (auto* animator = getComponent<platform::Animator>()) animator->play(DogFigure::kRun);
+    if (auto* animator = getComponent<platform::Animator>()) animator->play(GamePetMotion::kRun);
 }
