@@ -2,11 +2,13 @@
 
 #include "minigames/jump/JumpCharacterScript.h"
 #include "minigames/jump/PlatformControllerScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CharacterController.h"
 #include "scenes/jump/JumpWorld.h"
 #include "scenes/minigame/GameHud.h"
 #include "scenes/minigame/GamePetMotion.h"
+#include "scenes/minigame/PoseOnStart.h"
 
 using platform::GameObject;
 using platform::Vec3;
@@ -23,7 +25,9 @@ JumpCharacterScript& pet(platform::Scene& scene) {
     pet.transform().setPosition(Vec3(0.0f, 0.1f, 0.0f));
     pet.transform().setEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
     pet.transform().setLocalScale(Vec3(JumpScene::kPetScale));
-    GamePetMotion::build(scene, pet, GamePetMotion::kJump);
+    GamePetMotion::build(scene, pet, GamePetMotion::kIdle)
+        .gameObject()
+        .addComponent<PoseOnStart>(&JumpCharacterScript::isStartGame, GamePetMotion::kJump);
     const float s = JumpScene::kPetScale;
     auto& mover = pet.addComponent<platform::CharacterController>(kMoverRadius / s, kMoverHeight / s,
                                                                   Vec3(0.0f, kMoverHeight * 0.5f / s, 0.0f));

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/minigame/GameHud.h"
 #include "scenes/minigame/GamePetMotion.h"
-#include "scenes/runner/RunPose.h"
+#include "scenes/minigame/PoseOnStart.h"
 #include "scenes/runner/RunWorld.h"
 
 using platform::GameObject;
@@ -26,7 +26,9 @@ RunnerScript& pet(platform::Scene& scene) {
     pet.transform().setPosition(Vec3(0.0f, 0.0f, RunWorld::kPetZ));
     pet.transform().setEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
     pet.transform().setLocalScale(Vec3(RunScene::kPetScale));
-    GamePetMotion::build(scene, pet, GamePetMotion::kIdle).gameObject().addComponent<RunPose>();
+    GamePetMotion::build(scene, pet, GamePetMotion::kIdle)
+        .gameObject()
+        .addComponent<PoseOnStart>(&RunnerScript::gameStart, GamePetMotion::kRun);
     const float s = RunScene::kPetScale;
     auto& volume = pet.addComponent<platform::CapsuleCollider>(kVolumeRadius / s, kVolumeHeight / s,
                                                                platform::CapsuleCollider::Axis::Y,

@@ -172,10 +172,15 @@ TEST_F(JumpGameTest, TheRunEndsInTheFirstFrameMoreThanFiveBelowTheLastTakeOff) {
     column().gameObject().setActive(false);
     const float takeOff = pet().oldY;
     float before = petY();
+    float cameraY = pet().cameraPosition->position().y;
+    float cameraTop = cameraY;
     bool ended = false;
     for (int i = 0; i < 600 && !ended; ++i) {
         step();
         ended = JumpCharacterScript::isDead;
+        EXPECT_GE(pet().cameraPosition->position().y, cameraY) << "the camera never comes down";
+        cameraY = pet().cameraPosition->position().y;
+        cameraTop = std::max(cameraTop, cameraY);
         if (!ended) {
             EXPECT_GE(petY(), takeOff - 5.0f);
             EXPECT_FALSE(pet().EndPanel->activeSelf());
@@ -183,6 +188,7 @@ TEST_F(JumpGameTest, TheRunEndsInTheFirstFrameMoreThanFiveBelowTheLastTakeOff) {
         }
     }
     ASSERT_TRUE(ended);
+    EXPECT_GT(cameraTop, takeOff + 5.0f) << "it rose after the pet";
     EXPECT_GE(before, takeOff - 5.0f);
     EXPECT_LT(petY(), takeOff - 5.0f);
     EXPECT_TRUE(pet().EndPanel->activeSelf()) << "no wait before the end panel";
