@@ -6,10 +6,7 @@
 #include "minigames/frame/MiniGameScript.h"
 
 namespace platform {
-class Animator;
-class CapsuleCollider;
 class Collider;
-class Rigidbody;
 } // namespace platform
 
 class RunnerScript : public MiniGameScript {
