@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/jump/StartGround.h"
 #include "scenes/menu/RoomKit.h"
 
 using platform::Color;
@@ -56,6 +57,7 @@ platform::Transform& JumpWorld::cameraRig(Scene& scene) {
 void JumpWorld::startGround(Scene& scene) {
     GameObject& ground = scene.createObject("Ground");
     ground.addComponent<platform::BoxCollider>(Vec3(40.0f, 4.0f, 6.0f), Vec3(0.0f, -2.0f, 0.0f));
+    ground.addComponent<StartGround>();
     RoomKit kit;
     // Deep enough that the camera never sees under it.
     kit.box(Vec3(0.0f, -15.2f, 0.0f), Vec3(40.0f, 29.6f, 6.0f), kSoil)

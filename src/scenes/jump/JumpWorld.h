@@ -23,7 +23,7 @@ public:
     static void sky(platform::Scene& scene);
     /// The rig (named "cameraPosition") with the main camera as its child.
     static platform::Transform& cameraRig(platform::Scene& scene);
-    /// The wide grass block the pet starts on; its top is at y = 0.
+    /// The wide grass block the pet starts on (top at y = 0); it sinks away after the first take-off.
     static void startGround(platform::Scene& scene);
     /// Hills and clouds behind the column.
     static void backdrop(platform::Scene& scene);

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/JumpScene.h"
+#include "scenes/jump/StartGround.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,10 @@ protected:
                     .getComponent<PlatformControllerScript>();
     }
     static float petY() { return pet().transform().position().y; }
+    /// Keeps the start ground under the pet for good, so it bounces in place as long as it likes.
+    static void keepGround() {
+        testsupport::HomeScene::object("Ground").getComponent<StartGround>()->setEnabled(false);
+    }
 
     /// Heights of the platforms there are now, in the order they were placed.
     static std::vector<float> platformHeights() {
@@ -121,6 +126,7 @@ TEST_F(JumpGameTest, ThePetRisesThroughAPlatformAndLandsOnItsTop) {
 
 TEST_F(JumpGameTest, EachHalfOfTheScreenSteersTowardItsSideAndXStaysWithinTen) {
     // Nothing to land on but the ground, so the pet bounces in place and only steering moves it.
+    keepGround();
     tap();
     column().setEnabled(false);
     for (const float side : {1.0f, -1.0f}) {
@@ -167,8 +173,7 @@ TEST_F(JumpGameTest, NoPlatformsArePlacedWhileMoreThanFourteenExist) {
 TEST_F(JumpGameTest, TheRunEndsInTheFirstFrameMoreThanFiveBelowTheLastTakeOff) {
     tap();
     ASSERT_TRUE(stepUntil([] { return pet().score == 1; }, 2.0f));
-    // Take the ground and the platforms away: the pet falls freely from its take-off.
-    home.object("Ground").setActive(false);
+    // Take the platforms away: the start ground sinks once left, so the pet falls freely.
     column().gameObject().setActive(false);
     const float takeOff = pet().oldY;
     float before = petY();
@@ -202,6 +207,7 @@ TEST_F(JumpGameTest, TheRunEndsInTheFirstFrameMoreThanFiveBelowTheLastTakeOff) {
 }
 
 TEST_F(JumpGameTest, ClaimPaysTwoCoinsALandingAndRestartPlaysAgain) {
+    keepGround();
     tap();
     ASSERT_TRUE(stepUntil([] { return pet().score == 3; }, 10.0f));
     home.object("Ground").setActive(false);
