@@ -1,5 +1,6 @@
 // One headless frame of the jump and the runner game in mid-run (logic, physics, animation; no
-// rendering). A run that ends is started again outside the timing.
+// rendering). A run that ends is started again outside the timing; the jump game keeps its start
+// ground, so its runs end only on a long fall.
 // Run: build/bench_minigame_frame_bench (medians of 9 repetitions by default).
 
 #include "ads/MediationAds.h"
@@ -7,6 +8,7 @@
 #include "minigames/runner/RunnerScript.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/random/Random.h"
@@ -14,6 +16,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/Storage.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/jump/StartGround.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +58,8 @@ public:
         platform::Input::injectRelease();
         engine_->loadSceneNow(scene_);
         engine_->step();
+        if (platform::GameObject* ground = platform::SceneManager::find("Ground"))
+            if (auto* pad = ground->getComponent<StartGround>()) pad->setEnabled(false);
         platform::Input::injectPress(platform::Vec2(700.0f, 900.0f));
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
             step();
@@ -78,14 +83,17 @@ private:
 void runFrames(benchmark::State& state, const std::string& scene, const std::function<bool()>& ended) {
     Game game(scene);
     game.startRun(3.0f);
+    int restarts = 0;
     for (auto _ : state) {
         game.step();
         if (ended()) {
             state.PauseTiming();
-            game.startRun(3.0f);
+            game.startRun(1.0f);
+            ++restarts;
             state.ResumeTiming();
         }
     }
+    state.counters["restarts"] = restarts;
 }
 
 void BM_JumpFrame(benchmark::State& state) {
