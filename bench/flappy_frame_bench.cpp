@@ -64,7 +64,7 @@ public:
     void step() {
         for (std::size_t i = 0; i < tubes_->childCount(); ++i) {
             const platform::Vec3 at = tubes_->child(i)->transform().position();
-            if (at.x > FlappyScene::kPetX - 1.6f) {
+            if (at.x > FlappyScene::kPetX - 1.8f) {
                 pet_->transform().setPosition(platform::Vec3(FlappyScene::kPetX, at.y, 0.0f));
                 break;
             }

@@ -7,6 +7,7 @@
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
 
 #include <iostream>
@@ -31,6 +32,12 @@ void GameApp::registerScenes() { SceneCatalog::registerAll(); }
 
 int GameApp::run(const Options& options, const WindowFactory& openWindow) {
     if (options.dataDir) platform::Storage::setDataDirectory(*options.dataDir);
+    // A game that cannot save must say so before the player makes progress, not lose it quietly.
+    if (std::optional<std::string> problem =
+            platform::Storage::checkWritableDirectory(platform::Storage::dataDirectory())) {
+        std::cerr << "pawhouse: " << *problem << "\n";
+        return 2;
+    }
     platform::Random::seed(options.seed ? *options.seed : std::random_device{}());
 
     int exitCode = 0;
@@ -90,5 +97,6 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
         host.reset();
     }
     platform::AnalyticsClient::shutdown();
+    platform::SyncCheckpoint::flush();
     return exitCode;
 }

@@ -39,6 +39,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty value";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (a == "--frames") {
             const std::string* v = value("--frames");

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
+#include "rooms/EatingPanelScript.h"
 
 #include <array>
 #include <memory>
@@ -77,6 +78,7 @@ void CharacterScript::SetDemonStage(int demonStage) {
         }
         if (Light) Light->color = look.demon ? Color(1.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
     }
+    if (EatingPanelScript::Instance) EatingPanelScript::Instance->enableShop();
     if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(true);
     isTransforming = false;
     playState("1_ldle_Animation");

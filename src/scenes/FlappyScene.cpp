@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/flappy/FlapTilt.h"
 #include "scenes/flappy/FlappyProps.h"
 #include "scenes/minigame/GameHud.h"
 #include "scenes/minigame/GamePet.h"
@@ -45,7 +46,7 @@ void lights(Scene& scene) {
 FlappyCharacter& pet(Scene& scene, GameObject& cameraObject) {
     GameObject& o = scene.createObject("FlappyCharacter");
     o.transform().setPosition(Vec3(FlappyScene::kPetX, 0.0f, 0.0f));
-    o.addComponent<BoxCollider>(Vec3(1.1f, 1.1f, 1.0f)).setTrigger(true);
+    o.addComponent<BoxCollider>(Vec3(1.3f, 1.3f, 1.0f)).setTrigger(true);
     Rigidbody& body = o.addComponent<Rigidbody>();
     body.setKinematic(true);
     body.setUseGravity(true);
@@ -55,9 +56,11 @@ FlappyCharacter& pet(Scene& scene, GameObject& cameraObject) {
     flappy.Camera = &cameraObject;
 
     // Its box's size, turned to fly right with its face a little towards the camera.
-    GameObject& model = GamePet::build(scene, o, {.arms = 70.0f, .legs = 35.0f, .tail = 25.0f});
-    model.transform().setLocalScale(Vec3(0.42f));
-    model.transform().setLocalPosition(Vec3(0.0f, -0.66f, 0.0f));
+    GameObject& tilt = scene.createObject("Tilt", &o);
+    tilt.addComponent<FlapTilt>().pet = &flappy;
+    GameObject& model = GamePet::build(scene, tilt, {.arms = 70.0f, .legs = 35.0f, .tail = 25.0f});
+    model.transform().setLocalScale(Vec3(0.5f));
+    model.transform().setLocalPosition(Vec3(0.0f, -0.8f, 0.0f));
     model.transform().setLocalEulerAngles(Vec3(0.0f, -60.0f, 0.0f));
     return flappy;
 }

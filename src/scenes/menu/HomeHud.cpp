@@ -8,6 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
+#include "scenes/menu/DailyQuestPanel.h"
+#include "scenes/menu/RateUsPanel.h"
 #include "scenes/menu/RevealWhenOpen.h"
 
 using platform::Button;
@@ -216,9 +218,10 @@ HomeHud::Popups HomeHud::buildPopups(Scene& scene) {
     popups.revivePanel = &panel;
     popups.reviveButton = &revive;
 
-    // Filled by the daily quest panel and the rate-us prompt; plain holders until then.
     popups.dailyPanel = &holder(scene, root, "DailyPanel");
+    DailyQuestPanel::build(scene, *popups.dailyPanel);
     popups.rateUs = &holder(scene, root, "rateUs");
+    RateUsPanel::build(scene, root, *popups.rateUs);
     return popups;
 }
 

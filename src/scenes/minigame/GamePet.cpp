@@ -42,9 +42,9 @@ GameObject& GamePet::build(Scene& scene, GameObject& parent, const Pose& pose, c
     piece(scene, model, DogRig::kHead, DogMeshes::head(look), forms.normalHeadMaterial, DogRig::kHeadPivot);
     GameObject& eyes =
         piece(scene, model, DogRig::kEye, DogMeshes::brows(look), forms.detail, DogRig::kHeadPivot);
+    // The open eyes of the awake pet, looking straight ahead (their +z turned to the face's -z).
     for (const Vec3& at : {DogRig::kRightEye, DogRig::kLeftEye})
-        piece(scene, eyes, "RestingEye", DogMeshes::restingEye(), forms.normalMaterial,
-              at + Vec3(0.0f, 0.0f, -0.04f));
+        piece(scene, eyes, "Eye", DogMeshes::trackingEye(), forms.detail, at, Vec3(0.0f, 180.0f, 0.0f));
     piece(scene, model, DogRig::kRightArm, DogMeshes::arm(look, -1.0f), forms.normalMaterial,
           DogRig::kRightShoulder, Vec3(0.0f, 0.0f, -pose.arms));
     piece(scene, model, DogRig::kLeftArm, DogMeshes::arm(look, 1.0f), forms.normalMaterial,
