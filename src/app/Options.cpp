@@ -12,13 +12,15 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* Options::usage() {
-    return "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE]\n"
+    return "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE] [--mic "
+           "FILE.wav]\n"
            "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
            "possible\n"
            "  --data-dir DIR   where User.json and the event logs live (default: $XDG_DATA_HOME/pawhouse)\n"
            "  --frames N       stop after N frames\n"
            "  --seed N         fix the random source\n"
-           "  --script FILE    play timed input: one '<frame> <verb> [args]' a line\n";
+           "  --script FILE    play timed input: one '<frame> <verb> [args]' a line\n"
+           "  --mic FILE.wav   the microphone hears this file once (in game time), then silence\n";
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
@@ -66,6 +68,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             const std::string* v = value("--script");
             if (!v) return std::nullopt;
             o.script = *v;
+        } else if (a == "--mic") {
+            const std::string* v = value("--mic");
+            if (!v) return std::nullopt;
+            o.mic = *v;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/storage/Storage.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "home/RoomsScript.h"
 #include "pet/CharacterAnimatorScript.h"
 #include "pet/CharacterScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiHelpers.h"
+#include "rooms/SpeakerScript.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +47,13 @@ std::string StateDump::dump() {
     j["playing"] = playing;
     j["events"] = platform::AnalyticsClient::takeRecentEvents();
     j["opened"] = platform::AppInfo::takeRecentlyOpened();
+    const CharacterScript* pet = CharacterScript::Instance.get();
+    j["petState"] = pet && pet->CharacterAnimator ? ordered_json(pet->CharacterAnimator->currentStateName())
+                                                  : ordered_json(nullptr);
+    static constexpr const char* kTalkStates[] = {"Idle", "Listening", "Talking"};
+    j["talkBack"] = SpeakerScript::Instance
+                        ? ordered_json(kTalkStates[static_cast<int>(SpeakerScript::Instance->playerState())])
+                        : ordered_json(nullptr);
     return j.dump();
 }
 

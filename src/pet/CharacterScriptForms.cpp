@@ -79,7 +79,9 @@ void CharacterScript::SetDemonStage(int demonStage) {
         if (Light) Light->color = look.demon ? Color(1.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
     }
     if (EatingPanelScript::Instance) EatingPanelScript::Instance->enableShop();
-    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(true);
+    // A sleeping pet keeps the HUD locked, also when its first frame comes after the bedroom's.
+    const bool sleeping = UserData::Instance && UserData::Instance->isSleeping;
+    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(!sleeping);
     isTransforming = false;
     playState("1_ldle_Animation");
 }

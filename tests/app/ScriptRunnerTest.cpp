@@ -46,18 +46,21 @@ TEST(ScriptParseTest, BadLinesNameTheirLine) {
 
 TEST(OptionsTest, ParsesEveryOptionAndRefusesNonsense) {
     std::string error;
-    std::optional<Options> o = Options::parse(
-        {"--headless", "--data-dir", "/tmp/x", "--frames", "300", "--seed", "9", "--script", "s.txt"}, error);
+    std::optional<Options> o = Options::parse({"--headless", "--data-dir", "/tmp/x", "--frames", "300",
+                                               "--seed", "9", "--script", "s.txt", "--mic", "v.wav"},
+                                              error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(*o->dataDir, "/tmp/x");
     EXPECT_EQ(*o->frames, 300);
     EXPECT_EQ(*o->seed, 9u);
     EXPECT_EQ(*o->script, "s.txt");
+    EXPECT_EQ(*o->mic, "v.wav");
     for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"},
                                          {"--frames", "-3"},
                                          {"--frames", "12x"},
                                          {"--seed", "many"},
+                                         {"--mic"},
                                          {"--fast"}}) {
         EXPECT_FALSE(Options::parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());

@@ -2,6 +2,7 @@
 // Starts the game the way the program does (Loading, then Menu) and presses widgets by name.
 
 #include "support/GameWorld.h"
+#include "support/SavedRecord.h"
 
 #include "ads/MediationAds.h"
 #include "core/UserData.h"
@@ -23,11 +24,7 @@ public:
     explicit HomeScene(GameWorld& world) : world_(world) { MediationAds::install(); }
 
     /// Writes a saved record first, so the game starts from it.
-    void saveRecord(const std::function<void(UserData&)>& tweak) {
-        UserData d;
-        tweak(d);
-        std::ofstream(UserData::filePath()) << UserDataJson::serialise(d);
-    }
+    static void saveRecord(const std::function<void(UserData&)>& tweak) { testsupport::saveRecord(tweak); }
 
     /// Boots through the loading screen until the home scene runs.
     void start() {

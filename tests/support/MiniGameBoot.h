@@ -28,7 +28,7 @@ class MiniGameBoot {
 public:
     explicit MiniGameBoot(GameWorld& world) : world_(world) {
         AdMgr::adapterFactory = [this] {
-            auto ad = std::make_unique<StubAd>();
+            auto ad = std::make_unique<StubAd>(AdReadiness{true, true, false});
             ads_ = ad.get();
             return ad;
         };

@@ -1,5 +1,7 @@
 #include "UiPictures.h"
 
+#include "UiGym.h"
+
 #include <array>
 
 namespace assetgen {
@@ -48,6 +50,9 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/dance", 192, 192, ui::dance},
     PictureEntry{"Images/UI/lift", 192, 192, ui::lift},
     PictureEntry{"Images/UI/weight", 192, 192, ui::weight},
+    PictureEntry{"Images/UI/dance_spin", 192, 192, ui::danceSpin},
+    PictureEntry{"Images/UI/dance_hop", 192, 192, ui::danceHop},
+    PictureEntry{"Images/UI/dance_disco", 192, 192, ui::danceDisco},
     PictureEntry{"Images/UI/face_pug", 256, 256, ui::facePug},
     PictureEntry{"Images/UI/face_shiba", 256, 256, ui::faceShiba},
     PictureEntry{"Images/UI/game_flappy", 256, 256, ui::gameFlappy},

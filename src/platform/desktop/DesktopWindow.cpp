@@ -7,6 +7,7 @@
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlUrlOpener.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/services/HouseAdNetwork.h"
 
 #include <SDL.h>

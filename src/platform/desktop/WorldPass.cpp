@@ -4,6 +4,7 @@
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/Shaders.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/ParticleSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"

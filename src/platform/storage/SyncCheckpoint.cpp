@@ -1,5 +1,6 @@
 #include "platform/storage/SyncCheckpoint.h"
 
+#include "platform/storage/FileCalls.h"
 #include "platform/storage/Storage.h"
 
 #include <cstdio>
@@ -11,6 +12,9 @@ constexpr std::chrono::seconds kInterval{1};
 }
 
 SyncCheckpoint& SyncCheckpoint::instance() {
+    // The real file calls come first so that they are destroyed after the checkpoint, whose
+    // worker may still be syncing while the process exits.
+    (void)FileCalls::current();
     static SyncCheckpoint checkpoint;
     return checkpoint;
 }

@@ -1,4 +1,5 @@
-#include "UiFixture.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/UiFixture.h"
 
 #include "platform/services/Joystick.h"
 

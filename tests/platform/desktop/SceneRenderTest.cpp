@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "platform/input/Screen.h"
 
 #include "platform/desktop/PngWriter.h"
 
@@ -49,8 +50,8 @@ protected:
             GameObject& root = canvas(s);
             panel = &image(s, root, "Panel", Vec2(0.0f, -720.0f), Vec2(900.0f, 260.0f),
                            Color(1.0f, 0.97f, 0.9f, 1.0f));
-            label = &widget(s, panel->gameObject(), "Label", Vec2(0.0f), Vec2(860.0f, 220.0f))
-                         .addComponent<Text>();
+            label =
+                &rect(s, panel->gameObject(), "Label", Vec2(0.0f), Vec2(860.0f, 220.0f)).addComponent<Text>();
             label->text = "Hello, Pawhouse!";
             label->fontSize = 72;
             label->bold = true;

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "platform/input/Screen.h"
 
 #include "platform/services/HouseAdNetwork.h"
 

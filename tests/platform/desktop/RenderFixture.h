@@ -2,6 +2,8 @@
 // A real window under a display (Xvfb in CI): build a scene, step it, take a screenshot and
 // look at the pixels. Every test skips when no display can be opened.
 
+#include "support/Widgets.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -58,7 +60,7 @@ struct Picture {
     }
 };
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public ::testing::Test, protected testsupport::Widgets {
 protected:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<DesktopWindow> window;
@@ -135,26 +137,6 @@ protected:
         o.transform().setLocalScale(scale);
         o.addComponent<MeshFilter>(std::move(mesh));
         return o.addComponent<MeshRenderer>(std::make_shared<Material>(name, color));
-    }
-    static GameObject& canvas(Scene& s, int sortingOrder = 0) {
-        GameObject& o = s.createObject("Canvas");
-        o.addComponent<Canvas>().sortingOrder = sortingOrder;
-        return o;
-    }
-    /// A widget centred at `position` (reference pixels from the canvas centre).
-    static GameObject& widget(Scene& s, GameObject& parent, const std::string& name, Vec2 position,
-                              Vec2 size) {
-        GameObject& o = s.createObject(name, &parent);
-        RectTransform& r = o.addComponent<RectTransform>();
-        r.anchoredPosition = position;
-        r.sizeDelta = size;
-        return o;
-    }
-    static Image& image(Scene& s, GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                        Color color) {
-        Image& i = widget(s, parent, name, position, size).addComponent<Image>();
-        i.color = color;
-        return i;
     }
     /// The screen rect of a widget.
     static Rect screenRect(const Component& c) { return c.getComponent<RectTransform>()->screenRect(); }
