@@ -150,6 +150,39 @@ TEST_F(JumpGameTest, EachHalfOfTheScreenSteersTowardItsSideAndXStaysWithinTen) {
     }
 }
 
+// A player who steers toward the next platform up keeps climbing: the column is within reach
+// of a jump, and the start ground no longer catches a fall.
+TEST_F(JumpGameTest, APlayerSteeringForTheNextPlatformKeepsClimbing) {
+    tap();
+    const platform::Camera& camera = *platform::Camera::main();
+    float highest = 0.0f;
+    for (int frame = 0; frame < 60 * 60 && !JumpCharacterScript::isDead && pet().score < 12; ++frame) {
+        const platform::Vec3 at = pet().transform().position();
+        const platform::GameObject* next = nullptr;
+        for (std::size_t i = 0; i < column().gameObject().childCount(); ++i) {
+            const platform::GameObject* p = column().gameObject().child(i);
+            const float top = p->transform().position().y + 1.0f;
+            if (top > pet().oldY + 1.0f && (!next || top < next->transform().position().y + 1.0f)) next = p;
+        }
+        // The wanted sideways speed shrinks as the pet nears the platform's centre.
+        const float gap = next ? next->transform().position().x - at.x : 0.0f;
+        const float wanted = std::clamp(gap * 4.0f, -20.0f, 20.0f);
+        const float speed = pet().worldVelocity.x;
+        const bool rightIsPlusX = camera.worldToScreenPoint(at + platform::Vec3(1.0f, 0.0f, 0.0f)).x >
+                                  camera.worldToScreenPoint(at).x;
+        if (std::fabs(speed - wanted) > 1.0f) {
+            const bool towardPlusX = speed < wanted;
+            Input::injectPress(Vec2(towardPlusX == rightIsPlusX ? 900.0f : 180.0f, 960.0f));
+        } else {
+            Input::injectRelease();
+        }
+        step();
+        highest = std::max(highest, petY());
+    }
+    Input::injectRelease();
+    EXPECT_GE(pet().score, 12) << "got to " << highest;
+}
+
 TEST_F(JumpGameTest, NoPlatformsArePlacedWhileMoreThanFourteenExist) {
     PlatformControllerScript& spawner = column();
     for (int call = 1; call <= 5; ++call) {
