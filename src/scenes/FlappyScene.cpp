@@ -84,7 +84,5 @@ void FlappyScene::build(Scene& scene) {
     tubes.addComponent<TubeControllerScript>().Tube = &FlappyProps::tube(scene);
 
     FlappyCharacter& flappy = pet(scene, cameraObject);
-    GameHud::build(
-        scene, flappy,
-        {.hint = std::string(MiniGames::kFlappy.tutorialHint), .picture = "Images/UI/game_flappy.png"});
+    GameHud::build(scene, flappy, {.hint = std::string(MiniGames::kFlappy.tutorialHint)});
 }
