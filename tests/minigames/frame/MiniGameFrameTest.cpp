@@ -1,6 +1,7 @@
 #include "support/HomeScene.h"
 #include "support/MiniGameBoot.h"
 
+#include "core/AudioManager.h"
 #include "minigames/flappy/FlappyCharacter.h"
 #include "minigames/frame/MiniGameScript.h"
 #include "platform/core/Scene.h"
@@ -174,6 +175,37 @@ TEST_F(FrameTest, EveryGameRunsTheSameFrameWithItsOwnNamesAndValues) {
                 UserData::Instance->gameProgress(0.2f);
             });
         }
+    }
+}
+
+TEST_F(FrameTest, EachGameEndsWithItsSoundItsEndedFlagAndItsWait) {
+    struct End {
+        const MiniGameRules* rules;
+        std::string sound; // empty: none
+        bool endedAtOnce;
+        int framesToPanel; // at 60 frames a second
+    };
+    const End ends[] = {{&MiniGames::kFlappy, "Lose", true, 60},
+                        {&MiniGames::kJump, "Lose", true, 0},
+                        {&MiniGames::kRunner, "", false, 60},
+                        {&MiniGames::kTrain, "ough", true, 60}};
+    for (const End& end : ends) {
+        SCOPED_TRACE(std::string(end.rules->game));
+        load(plainRow(*end.rules));
+        home.click("GameHud/ScorePill");
+        player->endRun(true);
+        for (const char* sound : {"Lose", "ough"})
+            EXPECT_EQ(MiniGameBoot::playing(sound), end.sound == sound) << sound;
+        EXPECT_EQ(PlainGame::ended, end.endedAtOnce);
+        EXPECT_EQ(player->EndPanel->activeSelf(), end.framesToPanel == 0);
+        for (int frame = 1; frame <= end.framesToPanel + 1 && !player->EndPanel->activeSelf(); ++frame) {
+            world.engine().step();
+            EXPECT_EQ(player->EndPanel->activeSelf(), frame >= end.framesToPanel) << "frame " << frame;
+        }
+        EXPECT_TRUE(player->EndPanel->activeSelf());
+        EXPECT_TRUE(PlainGame::ended);
+        for (const char* sound : {"Lose", "ough"})
+            if (AudioManager::Instance) AudioManager::Instance->Stop(sound);
     }
 }
 
