@@ -232,7 +232,7 @@ TEST_F(FrameTest, AnEqualScoreIsNoRecordAndSavesNothing) {
 }
 
 TEST_F(FrameTest, BonusThenClaimPaysExactlyTwiceTheReward) {
-    load(plainRow(MiniGames::kRunner));
+    load(plainRow(MiniGames::kTrain)); // its claim rings louder than the bonus
     playTo(5);
     home.click("bonusButton");
     ASSERT_EQ(boot.ads().calls.back(), "OnShowReward");
@@ -240,7 +240,9 @@ TEST_F(FrameTest, BonusThenClaimPaysExactlyTwiceTheReward) {
     EXPECT_EQ(MiniGameBoot::record().coin, 120);
     EXPECT_EQ(player->endCoinsText->text, "20");
     EXPECT_FALSE(player->bonusButton->interactable);
-    EXPECT_EQ(count(MiniGameBoot::events(), "Run_PlayTime0minutes_0seconds"), 1);
+    ASSERT_TRUE(MiniGameBoot::playing("Coin"));
+    EXPECT_FLOAT_EQ(MiniGameBoot::sound("Coin")->volume(), 0.1f);
+    EXPECT_EQ(count(MiniGameBoot::events(), "Train_PlayTime0minutes_0seconds"), 1);
     boot.ads().onRewardSuccess(); // a second payout notice pays nothing
     home.click("claimButton");
     EXPECT_EQ(MiniGameBoot::record().coin, 120);
