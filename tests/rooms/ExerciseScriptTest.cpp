@@ -137,4 +137,17 @@ TEST_F(ExerciseScriptTest, AnAdClosedBeforeItsRewardLeavesTheDanceLocked) {
     EXPECT_EQ(std::find(events.begin(), events.end(), "Dance5_Count"), events.end());
 }
 
+// The ad was watched to the end: the unlock is kept even when the gym is gone by then.
+TEST_F(ExerciseScriptTest, AnUnlockPaidAfterTheGymIsGoneIsStillSaved) {
+    enterGym();
+    ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f));
+    platform::HouseAdNetwork& net = platform::HouseAdNetwork::of(world.engine());
+    home.click("Dance1Button");
+    ASSERT_TRUE(home.stepUntil([&] { return net.currentOverlay().has_value(); }, 2.0f));
+    platform::SceneManager::loadScene("Menu");
+    world.engine().step();
+    ASSERT_TRUE(home.stepUntil([] { return UserData::Instance->isDance1Unlock; }, 20.0f));
+    EXPECT_EQ(nlohmann::json::parse(savedFile())["isDance1Unlock"], true);
+}
+
 } // namespace
