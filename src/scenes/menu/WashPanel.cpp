@@ -87,7 +87,7 @@ GameObject& waterJet(Scene& scene) {
             kChrome);
     meshOn(head, kit.share("ShowerHead"), material("Chrome", Color(1.0f)));
 
-    GameObject& stream = scene.createObject("Spray", &head);
+    GameObject& stream = scene.createObject("part", &head);
     auto& drops = stream.addComponent<platform::ParticleSystem>();
     drops.looping = true;
     drops.emissionRate = 160.0f;
@@ -112,7 +112,7 @@ GameObject& waterJet(Scene& scene) {
 // One bubble: a solid ball the drops and the finger's ray can hit, and its visual (child 0,
 // which bobs) with two glints that make it look wet and round.
 std::shared_ptr<GameObject> soapTemplate() {
-    auto soap = std::make_shared<GameObject>("Soap");
+    auto soap = std::make_shared<GameObject>("SoapPrefab");
     soap->layer = Layers::kSoap;
     soap->transform().setLocalScale(Vec3(WashPanel::kSoapStartScale));
     soap->addComponent<platform::SphereCollider>(kBubbleRadius);
