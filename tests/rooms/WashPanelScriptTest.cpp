@@ -118,11 +118,17 @@ TEST_F(WashPanelScriptTest, ToiletCompletesItsQuestOnceAndCountsEveryPress) {
             EXPECT_FALSE(b->interactable);
         EXPECT_FALSE(UIScript::Instance->NextRoomButton->interactable);
 
-        // A greyed-out water button does not start watering.
+        // Greyed-out buttons do nothing: no watering, no soaping, no second visit.
         pressOn("WatterButton");
         EXPECT_FALSE(WashPanelScript::isWatering);
         EXPECT_FALSE(room().Water->activeSelf());
         release();
+        pressOn("SoapButton");
+        EXPECT_FALSE(WashPanelScript::isSoaping);
+        release();
+        home.click("ToiletButton");
+        const std::vector<std::string> greyed = platform::AnalyticsClient::takeRecentEvents();
+        EXPECT_EQ(count(greyed, "Shower_Count") + count(greyed, "Soap_Count") + count(greyed, "WC_Count"), 0);
 
         ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isToilet; }, 15.0f))
             << "the toilet clip ends";
