@@ -63,6 +63,63 @@ TEST_F(KitchenTest, TheFoodFollowsTheFingerAndALetGoBesideTheHeadFeedsNothing) {
     world.engine().step();
 }
 
+// Leaving the kitchen mid-meal plays the idle state over the eating clip, whose end would have
+// cleared the flag: the pet must not stay "eating" (deaf to touch, parked at the toilet after a
+// visit there) for good.
+TEST_F(KitchenTest, LeavingTheKitchenMidMealLeavesThePetFree) {
+    openKitchen();
+    feed();
+    ASSERT_TRUE(CharacterScript::isEating);
+    home.click("NextRoomButton"); // to the bathroom, long before the meal's clip ends
+    world.engine().step();
+    EXPECT_FALSE(CharacterScript::isEating);
+    EXPECT_FALSE(CharacterScript::Instance->isCharacterBusy());
+
+    home.click("ToiletButton");
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isToilet; }, 15.0f));
+    world.engine().step();
+    EXPECT_EQ(CharacterScript::Instance->transform().position(), platform::Vec3(0.0f))
+        << "back off the toilet";
+}
+
+TEST_F(KitchenTest, AFormChangeOrASkinSwitchOverTheMealEndsIt) {
+    openKitchen([](UserData& d) {
+        setAmount(d, "fairy", 1);
+        d.demonStage = 1;
+        d.coin = 100;
+        d.changeCharacterCount = 3; // the shiba is unlocked
+    });
+    feed(); // the worm; the fairy is next
+    ASSERT_EQ(shownFood(), "fairy");
+    feed();
+    ASSERT_TRUE(CharacterScript::isTransforming);
+    EXPECT_TRUE(CharacterScript::isEating) << "the change runs over the meal";
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isTransforming; }, 10.0f));
+    world.engine().step();
+    EXPECT_FALSE(CharacterScript::isEating) << "the form is shown, the meal is over";
+
+    home.click("PreviousFoodButton");
+    home.click("ShopButton");
+    home.click("ShopItem0");
+    home.click("Back");
+    feed();
+    ASSERT_TRUE(CharacterScript::isEating);
+    home.click("ChangeCharacterButton");
+    world.engine().step();
+    EXPECT_FALSE(CharacterScript::isEating) << "the new skin never started eating";
+    EXPECT_FALSE(CharacterScript::Instance->isCharacterBusy());
+}
+
+TEST_F(KitchenTest, AMealEatenToTheEndStillEndsWithItsClip) {
+    openKitchen();
+    feed();
+    world.stepSeconds(1.0f);
+    EXPECT_TRUE(CharacterScript::isEating) << "the meal lasts as long as its clip";
+    platform::AnalyticsClient::takeRecentEvents();
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isEating; }, 5.0f));
+    EXPECT_TRUE(sent(platform::AnalyticsClient::takeRecentEvents(), "Inter_ads_Request"));
+}
+
 struct SatietyCase {
     float before;
     float after;
