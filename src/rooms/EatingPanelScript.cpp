@@ -133,6 +133,7 @@ void EatingPanelScript::setCurrentFoodUI() {
 }
 
 void EatingPanelScript::showFood(const FoodData& food) {
+    foodOnShow = food.name;
     if (foodItemImage) {
         foodItemImage->color = Color(1.0f, 1.0f, 1.0f, 1.0f);
         foodItemImage->sprite = pictureOf(food.name);
@@ -143,6 +144,7 @@ void EatingPanelScript::showFood(const FoodData& food) {
 }
 
 void EatingPanelScript::showShopPrompt() {
+    foodOnShow.clear();
     if (foodItemImage) {
         foodItemImage->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
         if (GameObject* frame = foodItemImage->gameObject().parent())
@@ -169,9 +171,12 @@ void EatingPanelScript::setCurrentFood() {
         shopSetup();
         return;
     }
-    // An index left out of range by a used-up food picks up nothing until the arrows mend it.
+    // An index that a used-up food left out of step with the picture (out of range, or naming
+    // another food than the one on show) picks up nothing until the arrows mend it.
     if (foodItemIndex < 0 || static_cast<std::size_t>(foodItemIndex) >= available.size()) return;
-    holdingFood = available[static_cast<std::size_t>(foodItemIndex)];
+    const FoodData& food = available[static_cast<std::size_t>(foodItemIndex)];
+    if (food.name != foodOnShow) return;
+    holdingFood = food;
     holdingFoodSprite = pictureOf(holdingFood->name);
 }
 

@@ -131,6 +131,8 @@ private:
     /// Ends a meal whose clip something else cut short (see mealPet).
     void endCutMeal(bool leaving);
 
+    /// The food the picture shows; "" for the shop prompt.
+    std::string foodOnShow;
     /// The pet this room set eating; only the end of its eating clip clears the flag, so the
     /// room ends the meal itself when the clip can no longer get there.
     platform::Ref<CharacterScript> mealPet;

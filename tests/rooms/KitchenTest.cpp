@@ -201,6 +201,30 @@ TEST_F(KitchenTest, UsingUpTheSecondOfTwoFoodsShowsTheFirstAndTheNextPressPicksU
     EXPECT_EQ(amountOf("worm"), 0);
 }
 
+// With three foods, using up the middle one shows the first while the index still names the
+// third: a press must not hand over a food other than the one on show.
+TEST_F(KitchenTest, APressNeverPicksUpAFoodOtherThanTheOneOnShow) {
+    openKitchen([](UserData& d) {
+        setAmount(d, "gecho", 1);
+        setAmount(d, "poison", 1);
+    });
+    home.click("NextFoodButton");
+    ASSERT_EQ(shownFood(), "gecho");
+    feed();
+    ASSERT_EQ(shownFood(), "worm");
+    ASSERT_EQ(room().foodItemIndex, 1);
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isEating; }, 5.0f));
+
+    feed();
+    EXPECT_EQ(amountOf("poison"), 1) << "the poison was not on show";
+    EXPECT_EQ(UserData::Instance->demonStage, 0);
+    EXPECT_EQ(amountOf("worm"), 1);
+    home.click("NextFoodButton"); // the arrows bring the picture and the index together again
+    EXPECT_EQ(shownFood(), "worm");
+    feed();
+    EXPECT_EQ(amountOf("worm"), 0);
+}
+
 TEST_F(KitchenTest, TheShopListsEveryFoodAndSellsWhenTheCoinsJustReach) {
     openKitchen([](UserData& d) { d.coin = 45; });
     home.click("ShopButton");
