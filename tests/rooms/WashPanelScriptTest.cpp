@@ -52,6 +52,30 @@ TEST_F(WashPanelScriptTest, WateringACleanPetStillRenewsTheWashTime) {
     EXPECT_EQ(UserData::Instance->lastWashTime, platform::StampText::format(platform::Clock::localNow()));
 }
 
+// The spots and the flies go as the pet gets cleaner, whatever cleans it: the jet and the
+// toilet's rinse as well as the bubbles.
+TEST_F(WashPanelScriptTest, TheDirtFollowsTheWaterAndTheToilet) {
+    openBathroom([](UserData& d) { d.washProgress(0.495f); });
+    ASSERT_EQ(dirtShown(), 3);
+    ASSERT_TRUE(flies());
+    pressOn("WatterButton");
+    moveTo(onPet(1.8f));
+    world.stepSeconds(1.0f);
+    ASSERT_GT(wash(), 0.5f);
+    EXPECT_EQ(dirtShown(), 2);
+    EXPECT_FALSE(flies());
+    release();
+
+    UserData::UpdateUserData([] { UserData::Instance->washProgress(0.2f); });
+    CharacterScript::Instance->checkWashProgress();
+    ASSERT_EQ(dirtShown(), 4);
+    home.click("ToiletButton");
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isToilet; }, 15.0f));
+    EXPECT_FLOAT_EQ(wash(), 0.7f);
+    EXPECT_EQ(dirtShown(), 2);
+    EXPECT_FALSE(flies());
+}
+
 TEST_F(WashPanelScriptTest, DraggingAtAHighFrameRateSpawnsAtMostOneBubbleATenthOfASecond) {
     openBathroom();
     pressOn("SoapButton");
