@@ -8,6 +8,7 @@
 #include "platform/core/FrameHost.h"
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
@@ -90,6 +91,13 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
             script->screenshot = [&host](const std::string& file, std::string& error) {
                 return host->screenshot(file, error);
             };
+            if (!options.headless) {
+                // A scripted finger meets a full-screen ad the way the mouse does.
+                script->pressAbove = [&engine](platform::Vec2 point) {
+                    platform::HouseAdNetwork* ads = engine.module<platform::HouseAdNetwork>();
+                    return ads != nullptr && ads->pressAt(point);
+                };
+            }
         }
 
         engine.loadSceneNow(SceneCatalog::kFirstScene);

@@ -159,6 +159,11 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
     return runner;
 }
 
+void ScriptRunner::press(platform::Vec2 screenPoint) {
+    pressTakenAbove_ = pressAbove && pressAbove(screenPoint);
+    if (!pressTakenAbove_) platform::Input::injectPress(screenPoint);
+}
+
 bool ScriptRunner::drag(const Command& c, std::string& error) {
     // Both ends are read now: the path is a straight line even if B moves meanwhile.
     std::optional<platform::Vec2> from = StateDump::screenCentreOf(c.args[0]);
@@ -170,7 +175,7 @@ bool ScriptRunner::drag(const Command& c, std::string& error) {
         }
     }
     const long frames = c.args.size() == 3 ? std::stol(c.args[2]) : kDefaultDragFrames;
-    platform::Input::injectPress(*from);
+    press(*from);
     for (long k = 1; k <= frames; ++k) {
         const float t = static_cast<float>(k) / static_cast<float>(frames);
         const platform::Vec2 at = toReference(*from + (*to - *from) * t);
@@ -207,11 +212,12 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         return toScreen(x, y);
     };
     if (c.verb == "press") {
-        Input::injectPress(point());
+        press(point());
     } else if (c.verb == "move") {
-        Input::injectMove(point());
+        if (!pressTakenAbove_) Input::injectMove(point());
     } else if (c.verb == "release") {
-        Input::injectRelease();
+        if (!pressTakenAbove_) Input::injectRelease();
+        pressTakenAbove_ = false;
     } else if (c.verb == "tap" || c.verb == "click") {
         platform::Vec2 at;
         if (c.verb == "tap") {
@@ -226,7 +232,7 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
             }
             at = *centre;
         }
-        Input::injectPress(at);
+        press(at);
         // Released a frame later, as a finger would.
         schedule({c.frame + 1, "release", {}, c.line});
     } else if (c.verb == "drag") {

@@ -110,10 +110,11 @@ void ExerciseScript::unlock(int which) {
     Ref<ExerciseScript> self(this);
     AdMgr::Instance->OnRewardView(
         [self, which] {
-            if (!self) return;
             const LockedDance& locked = kLockedDances[which];
-            UserData::UpdateUserData([&locked] { (*UserData::Instance).*locked.unlocked = true; });
-            self->SetDanceButton(self.get()->*locked.button, locked.dance, locked.eventName);
+            // Saved even when the gym has gone meanwhile: the ad was watched.
+            if (UserData::Instance)
+                UserData::UpdateUserData([&locked] { (*UserData::Instance).*locked.unlocked = true; });
+            if (self) self->SetDanceButton(self.get()->*locked.button, locked.dance, locked.eventName);
         },
         [] {});
 }

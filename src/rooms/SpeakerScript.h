@@ -5,8 +5,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "rooms/PlayerState.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,12 +17,6 @@ class AudioSource;
 class Button;
 class Sprite;
 } // namespace platform
-
-enum class PlayerState : std::int32_t {
-    Idle = 0,      // short looping recording, volume watched
-    Listening = 1, // recording the player
-    Talking = 2,   // playing the recording back
-};
 
 class SpeakerScript : public platform::Component {
 public:

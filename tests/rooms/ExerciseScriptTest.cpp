@@ -5,6 +5,7 @@
 #include "pet/CharacterAnimatorScript.h"
 #include "pet/CharacterScript.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rooms/ExerciseScript.h"
@@ -112,6 +113,41 @@ TEST_F(ExerciseScriptTest, LockedDanceIsUnlockedForGoodByAPayingRewardedAd) {
     home.click("Dance1Button");
     events = platform::AnalyticsClient::takeRecentEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "Dance4_Count"), 1);
+}
+
+TEST_F(ExerciseScriptTest, AnAdClosedBeforeItsRewardLeavesTheDanceLocked) {
+    enterGym();
+    ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f));
+    platform::HouseAdNetwork& net = platform::HouseAdNetwork::of(world.engine());
+    home.click("Dance2Button");
+    ASSERT_TRUE(home.stepUntil([&] { return net.currentOverlay().has_value(); }, 2.0f));
+    net.pressClose();
+    world.stepSeconds(6.0f);
+    EXPECT_FALSE(UserData::Instance->isDance2Unlock);
+    EXPECT_EQ(nlohmann::json::parse(savedFile())["isDance2Unlock"], false);
+    EXPECT_TRUE(locked(*gym().Dance2Button));
+
+    // Still locked: the next press asks for an ad again and does not dance.
+    ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f));
+    (void)platform::AnalyticsClient::takeRecentEvents();
+    home.click("Dance2Button");
+    EXPECT_FALSE(CharacterAnimatorScript::isMoving);
+    const std::vector<std::string> events = platform::AnalyticsClient::takeRecentEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "Reward_Ads_Request"), events.end());
+    EXPECT_EQ(std::find(events.begin(), events.end(), "Dance5_Count"), events.end());
+}
+
+// The ad was watched to the end: the unlock is kept even when the gym is gone by then.
+TEST_F(ExerciseScriptTest, AnUnlockPaidAfterTheGymIsGoneIsStillSaved) {
+    enterGym();
+    ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f));
+    platform::HouseAdNetwork& net = platform::HouseAdNetwork::of(world.engine());
+    home.click("Dance1Button");
+    ASSERT_TRUE(home.stepUntil([&] { return net.currentOverlay().has_value(); }, 2.0f));
+    platform::SceneManager::loadScene("Menu");
+    world.engine().step();
+    ASSERT_TRUE(home.stepUntil([] { return UserData::Instance->isDance1Unlock; }, 20.0f));
+    EXPECT_EQ(nlohmann::json::parse(savedFile())["isDance1Unlock"], true);
 }
 
 } // namespace
