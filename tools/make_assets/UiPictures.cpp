@@ -44,6 +44,7 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/water", 192, 192, ui::water},
     PictureEntry{"Images/UI/soap", 192, 192, ui::soap},
     PictureEntry{"Images/UI/toilet", 192, 192, ui::toilet},
+    PictureEntry{"Images/UI/soap_bubble", 128, 128, ui::soapBubble},
     PictureEntry{"Images/UI/mic_on", 192, 192, ui::micOn},
     PictureEntry{"Images/UI/mic_off", 192, 192, ui::micOff},
     PictureEntry{"Images/UI/shop", 192, 192, ui::shop},
