@@ -2,6 +2,7 @@
 
 #include "platform/storage/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -16,6 +17,25 @@ template <class T> void read(const nlohmann::ordered_json& json, const char* key
     }
 }
 
+// The gap in whole seconds, brought into [0, an hour]: a text, a negative or a huge number must
+// not turn the gap off (or overflow the conversion to int).
+void readDelay(const nlohmann::ordered_json& json, int& out) {
+    auto it = json.find("AdTimeDelay");
+    if (it == json.end()) return;
+    constexpr double kHour = 3600.0;
+    if (!it->is_number()) {
+        std::fprintf(stderr, "AdConfig: \"AdTimeDelay\" is not a number; using %d\n",
+                     AdConfig::kDefaultTimeDelay);
+        out = AdConfig::kDefaultTimeDelay;
+        return;
+    }
+    const double value = it->get<double>();
+    const double fixed = std::clamp(value, 0.0, kHour);
+    if (fixed != value)
+        std::fprintf(stderr, "AdConfig: \"AdTimeDelay\" = %g is out of range; using %g\n", value, fixed);
+    out = static_cast<int>(fixed);
+}
+
 } // namespace
 
 std::optional<AdConfig> AdConfig::Load() {
@@ -25,7 +45,7 @@ std::optional<AdConfig> AdConfig::Load() {
         return std::nullopt;
     }
     AdConfig c;
-    read(*json, "AdTimeDelay", c.AdTimeDelay);
+    readDelay(*json, c.AdTimeDelay);
     read(*json, "MediationSDKKey", c.MediationSDKKey);
     read(*json, "Android_Banner", c.Android_Banner);
     read(*json, "Android_Inter", c.Android_Inter);

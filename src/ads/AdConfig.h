@@ -24,7 +24,10 @@ public:
     void OnChangeAdsConfig(std::string& banner, std::string& inter, std::string& reward, std::string& appopen,
                            std::string& key) const;
 
-    int AdTimeDelay = 0;
+    /// The gap between full-screen ads when the asset gives none or a broken one.
+    static constexpr int kDefaultTimeDelay = 30;
+
+    int AdTimeDelay = kDefaultTimeDelay;
     std::string MediationSDKKey;
     std::string Android_Banner;
     std::string Android_Inter;

@@ -2,11 +2,14 @@
 
 #include "ads/MediationAds.h"
 #include "app/ScriptRunner.h"
+#include "platform/audio/Microphone.h"
+#include "platform/audio/WavFileCapture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameHost.h"
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
 
 #include <iostream>
@@ -31,6 +34,12 @@ void GameApp::registerScenes() { SceneCatalog::registerAll(); }
 
 int GameApp::run(const Options& options, const WindowFactory& openWindow) {
     if (options.dataDir) platform::Storage::setDataDirectory(*options.dataDir);
+    // A game that cannot save must say so before the player makes progress, not lose it quietly.
+    if (std::optional<std::string> problem =
+            platform::Storage::checkWritableDirectory(platform::Storage::dataDirectory())) {
+        std::cerr << "pawhouse: " << *problem << "\n";
+        return 2;
+    }
     platform::Random::seed(options.seed ? *options.seed : std::random_device{}());
 
     int exitCode = 0;
@@ -49,6 +58,19 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
             }
         }
 
+        // Read before a window opens, so a bad file costs nothing but its message.
+        std::unique_ptr<platform::CaptureBackend> microphone;
+        if (options.mic) {
+            std::string error;
+            microphone = platform::WavFileCapture::load(*options.mic, error);
+            if (!microphone) {
+                std::cerr << "pawhouse: " << error << "\n";
+                return 2;
+            }
+        } else if (options.headless) {
+            microphone = platform::WavFileCapture::silent();
+        }
+
         std::unique_ptr<platform::FrameHost> host;
         if (options.headless) {
             host = std::make_unique<HeadlessHost>();
@@ -61,6 +83,9 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
                 return 1;
             }
         }
+        // After the window, which brings the desktop's own capture devices.
+        const bool ownMicrophone = microphone != nullptr;
+        if (ownMicrophone) platform::Microphone::installBackend(std::move(microphone));
         if (script) {
             script->screenshot = [&host](const std::string& file, std::string& error) {
                 return host->screenshot(file, error);
@@ -88,7 +113,9 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
             ++frames;
         }
         host.reset();
+        if (ownMicrophone) platform::Microphone::installBackend(nullptr);
     }
     platform::AnalyticsClient::shutdown();
+    platform::SyncCheckpoint::flush();
     return exitCode;
 }

@@ -16,7 +16,8 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 
 std::string Options::usage() {
     std::string text =
-        "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE]\n"
+        "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE] [--mic "
+        "FILE.wav]\n"
         "       pawhouse --version | --help\n"
         "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
         "possible\n"
@@ -24,6 +25,7 @@ std::string Options::usage() {
         "  --frames N       stop after N frames\n"
         "  --seed N         fix the random source\n"
         "  --script FILE    play timed input: one '<frame> <verb> [args]' a line ('#' starts a comment)\n"
+        "  --mic FILE.wav   the microphone hears this file once (in game time), then silence\n"
         "  --version        print the version\n"
         "  --help           print this text\n"
         "script verbs:\n";
@@ -54,6 +56,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty value";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (a == "--frames") {
             const std::string* v = value("--frames");
@@ -77,6 +83,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             const std::string* v = value("--script");
             if (!v) return std::nullopt;
             o.script = *v;
+        } else if (a == "--mic") {
+            const std::string* v = value("--mic");
+            if (!v) return std::nullopt;
+            o.mic = *v;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

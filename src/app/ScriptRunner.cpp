@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/StateDump.h"
+#include "platform/clock/Clock.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -20,8 +23,9 @@ struct VerbShape {
 
 const std::map<std::string, VerbShape>& verbs() {
     static const std::map<std::string, VerbShape> table{
-        {"press", {2, 2}}, {"move", {2, 2}},    {"release", {0, 0}}, {"tap", {2, 2}},  {"click", {1, 1}},
-        {"load", {1, 1}},  {"inspect", {1, 1}}, {"dump", {0, 0}},    {"shot", {1, 1}}, {"quit", {0, 0}}};
+        {"press", {2, 2}}, {"move", {2, 2}}, {"release", {0, 0}}, {"tap", {2, 2}},
+        {"click", {1, 1}}, {"load", {1, 1}}, {"inspect", {1, 1}}, {"dump", {0, 0}},
+        {"shot", {1, 1}},  {"quit", {0, 0}}, {"clock", {1, 1}},   {"drag", {2, 3}}};
     return table;
 }
 
@@ -39,18 +43,49 @@ bool parseFloat(const std::string& s, float& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// No run gets anywhere near this frame (a year at 60 frames a second); beyond it a number is a typo.
+constexpr long kLastFrame = 60L * 60 * 60 * 24 * 365;
+constexpr std::size_t kLongestLine = 4096;
+constexpr std::size_t kQuoteLength = 80;
+
+// Script text in a message: shortened, with invisible characters shown as codes.
+std::string quote(std::string_view text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < kQuoteLength; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", c);
+            shown += code;
+        }
+    }
+    if (text.size() > kQuoteLength) shown += "...";
+    return "'" + shown + "'";
+}
+
 // Script coordinates are reference-resolution pixels; the screen may be another size.
 platform::Vec2 toScreen(float x, float y) {
     return {x * static_cast<float>(platform::Screen::width()) / 1080.0f,
             y * static_cast<float>(platform::Screen::height()) / 1920.0f};
 }
 
+platform::Vec2 toReference(platform::Vec2 screen) {
+    return {screen.x * 1080.0f / static_cast<float>(platform::Screen::width()),
+            screen.y * 1920.0f / static_cast<float>(platform::Screen::height())};
+}
+
+constexpr long kDefaultDragFrames = 30;
+
 } // namespace
 
 std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::string& error) {
-    std::optional<std::string> text = platform::Storage::readFile(path);
+    std::string reason;
+    std::optional<std::string> text =
+        platform::Storage::readFile(path, &reason, platform::Storage::kScriptLimit);
     if (!text) {
-        error = path + ": cannot read the script";
+        error = reason;
         return std::nullopt;
     }
     return parse(*text, path, error);
@@ -76,30 +111,40 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
                                                 std::string& error) {
     ScriptRunner runner;
     runner.name_ = name;
-    std::istringstream lines(text);
-    std::string line;
+    std::string_view rest(text);
+    // Editors on some systems start UTF-8 files with a byte-order mark.
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
     int number = 0;
-    while (std::getline(lines, line)) {
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view lineView = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         ++number;
+        auto fail = [&](const std::string& why) {
+            error = name + ":" + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        if (lineView.size() > kLongestLine)
+            return fail("the line is longer than " + std::to_string(kLongestLine) + " characters");
+        std::string line(lineView);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> parts;
         for (std::string w; words >> w;)
             parts.push_back(w);
         if (parts.empty() || parts[0][0] == '#') continue;
-        auto fail = [&](const std::string& why) {
-            error = name + ":" + std::to_string(number) + ": " + why;
-            return std::nullopt;
-        };
         Command c;
         c.line = number;
         auto [p, ec] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), c.frame);
         if (ec != std::errc() || p != parts[0].data() + parts[0].size() || c.frame < 0)
-            return fail("a line starts with its frame number, not '" + parts[0] + "'");
+            return fail("a line starts with its frame number, not " + quote(parts[0]));
+        if (c.frame > kLastFrame)
+            return fail("frame " + quote(parts[0]) + " is beyond any run (at most " +
+                        std::to_string(kLastFrame) + ")");
         if (parts.size() < 2) return fail("a verb must follow the frame number");
         c.verb = parts[1];
         auto shape = verbs().find(c.verb);
-        if (shape == verbs().end()) return fail("unknown verb '" + c.verb + "'");
+        if (shape == verbs().end()) return fail("unknown verb " + quote(c.verb));
         c.args.assign(parts.begin() + 2, parts.end());
         // A name may contain blanks; everything after the verb is the name.
         if ((c.verb == "click" || c.verb == "inspect" || c.verb == "shot" || c.verb == "load") &&
@@ -117,24 +162,58 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
             if (!parseFloat(c.args[0], x) || !parseFloat(c.args[1], y))
                 return fail("'" + c.verb + "' needs two numbers X Y");
         }
+        if (c.verb == "clock") {
+            float seconds = 0;
+            if (!parseFloat(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
+                return fail("'clock' needs a number of seconds, 0 or more");
+        }
+        if (c.verb == "drag" && c.args.size() == 3) {
+            // Each frame of a drag is a pending move: a minute of them is plenty.
+            constexpr long kLongestDrag = 3600;
+            long frames = 0;
+            auto [q, fec] = std::from_chars(c.args[2].data(), c.args[2].data() + c.args[2].size(), frames);
+            if (fec != std::errc() || q != c.args[2].data() + c.args[2].size() || frames < 1 ||
+                frames > kLongestDrag)
+                return fail("'drag' takes a whole number of frames from 1 to " +
+                            std::to_string(kLongestDrag) + ", not " + quote(c.args[2]));
+        }
         if (c.verb == "load" && !platform::SceneManager::hasScene(c.args[0]))
-            return fail("no scene named '" + c.args[0] + "'");
-        runner.commands_.push_back(std::move(c));
+            return fail("no scene named " + quote(c.args[0]));
+        runner.schedule(std::move(c));
     }
-    std::stable_sort(runner.commands_.begin(), runner.commands_.end(),
-                     [](const Command& a, const Command& b) { return a.frame < b.frame; });
     return runner;
 }
 
+bool ScriptRunner::drag(const Command& c, std::string& error) {
+    // Both ends are read now: the path is a straight line even if B moves meanwhile.
+    std::optional<platform::Vec2> from = StateDump::screenCentreOf(c.args[0]);
+    std::optional<platform::Vec2> to = StateDump::screenCentreOf(c.args[1]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!(i == 0 ? from : to)) {
+            error = "no active object " + quote(c.args[i]) + " on screen to drag " + (i == 0 ? "from" : "to");
+            return false;
+        }
+    }
+    const long frames = c.args.size() == 3 ? std::stol(c.args[2]) : kDefaultDragFrames;
+    platform::Input::injectPress(*from);
+    for (long k = 1; k <= frames; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(frames);
+        const platform::Vec2 at = toReference(*from + (*to - *from) * t);
+        schedule({c.frame + k, "move", {std::to_string(at.x), std::to_string(at.y)}, c.line});
+    }
+    schedule({c.frame + frames + 1, "release", {}, c.line});
+    return true;
+}
+
 void ScriptRunner::schedule(Command c) {
-    auto at = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(),
-                               c.frame, [](long f, const Command& x) { return f < x.frame; });
-    commands_.insert(at, std::move(c));
+    const long frame = c.frame;
+    commands_.emplace(frame, std::move(c)); // after the commands already due at that frame
 }
 
 bool ScriptRunner::runDue(long framesDone, std::ostream& out, std::string& error) {
-    while (next_ < commands_.size() && commands_[next_].frame <= framesDone) {
-        Command c = commands_[next_++];
+    while (!commands_.empty() && commands_.begin()->first <= framesDone) {
+        Command c = std::move(commands_.begin()->second);
+        commands_.erase(commands_.begin());
         if (!run(c, out, error)) {
             error = name_ + ":" + std::to_string(c.line) + ": " + error;
             return false;
@@ -165,7 +244,9 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         } else {
             std::optional<platform::Vec2> centre = StateDump::screenCentreOf(c.args[0]);
             if (!centre) {
-                error = "no active object '" + c.args[0] + "' to click";
+                error = platform::SceneManager::find(c.args[0], true)
+                            ? quote(c.args[0]) + " is off screen, nothing to click"
+                            : "no active object " + quote(c.args[0]) + " to click";
                 return false;
             }
             at = *centre;
@@ -173,12 +254,14 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         Input::injectPress(at);
         // Released a frame later, as a finger would.
         schedule({c.frame + 1, "release", {}, c.line});
+    } else if (c.verb == "drag") {
+        return drag(c, error);
     } else if (c.verb == "load") {
         platform::SceneManager::loadScene(c.args[0]);
     } else if (c.verb == "inspect") {
         std::optional<std::string> line = StateDump::inspect(c.args[0]);
         if (!line) {
-            error = "no object '" + c.args[0] + "' to inspect";
+            error = "no object " + quote(c.args[0]) + " to inspect";
             return false;
         }
         out << *line << '\n' << std::flush;
@@ -190,6 +273,10 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
             return false;
         }
         if (!screenshot(c.args[0], error)) return false;
+    } else if (c.verb == "clock") {
+        float seconds = 0;
+        parseFloat(c.args[0], seconds);
+        platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
     } else if (c.verb == "quit") {
         quit_ = true;
     }

@@ -2,6 +2,7 @@
 // Timed input for headless runs and automation: one "<frame> <verb> [args]" a line.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,21 +28,23 @@ public:
     /// Runs the commands due once `framesDone` frames have run. False (with `error`) when one fails.
     bool runDue(long framesDone, std::ostream& out, std::string& error);
     /// Every command has run.
-    [[nodiscard]] bool finished() const { return next_ >= commands_.size(); }
+    [[nodiscard]] bool finished() const { return commands_.empty(); }
     /// A "quit" has run.
     [[nodiscard]] bool quitRequested() const { return quit_; }
     /// Frame of the last command.
-    [[nodiscard]] long lastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
+    [[nodiscard]] long lastFrame() const { return commands_.empty() ? 0 : commands_.rbegin()->first; }
 
     /// Saves the current frame as a PNG (set by the window; absent when headless).
     std::function<bool(const std::string& file, std::string& error)> screenshot;
 
 private:
     bool run(const Command& c, std::ostream& out, std::string& error);
+    // Press at A's centre, move straight to B's over the frames, release on the next one.
+    bool drag(const Command& c, std::string& error);
     void schedule(Command c);
 
     std::string name_;
-    std::vector<Command> commands_;
-    std::size_t next_ = 0;
+    // Pending commands by frame, in script order within a frame; a command leaves once it has run.
+    std::multimap<long, Command> commands_;
     bool quit_ = false;
 };

@@ -93,9 +93,18 @@ public:
     [[nodiscard]] static std::vector<FoodData> defaultFoods();
     [[nodiscard]] static std::vector<DailyQuestData> defaultQuests();
 
+    /// True when this session keeps the file on the disk as it is (it could not be kept aside).
+    [[nodiscard]] static bool savesBlocked() { return saveBlocked_; }
+
     friend bool operator==(const UserData&, const UserData&) = default;
 
 private:
     static void assignNeed(float& field, float value);
     static bool writeFile(const UserData& record);
+    static std::shared_ptr<UserData> readRecord(bool atStart);
+    void renewUnreadableStamps(std::vector<std::string>& repairs);
+    static void keepRepairedCopy(const std::string& text, const std::vector<std::string>& repairs);
+
+    // Set when the file on the disk must not be replaced this session (it could not be kept aside).
+    static inline bool saveBlocked_ = false;
 };

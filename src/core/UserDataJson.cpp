@@ -1,11 +1,13 @@
 #include "core/UserDataJson.h"
 
+#include "core/JsonScanner.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <variant>
+#include <type_traits>
 
 // The record is saved at every change, sometimes every frame, so both directions avoid
 // building a JSON tree: the writer prints straight into a string and the reader takes
@@ -115,33 +117,89 @@ void appendValue(std::string& out, const std::vector<DailyQuestData>& quests) {
 
 // --- reading ---------------------------------------------------------------------------
 
-using Scalar = std::variant<bool, std::int64_t, std::uint64_t, double, std::string>;
+using Scalar = JsonScanner::Scalar;
+using Kind = JsonScanner::Kind;
 
-// Each assign leaves `out` as it is when the value has the wrong type or is out of range.
-void assign(int& out, const Scalar& v) {
-    auto fits = [](auto n) {
-        return n >= static_cast<decltype(n)>(std::numeric_limits<int>::min()) &&
-               n <= static_cast<decltype(n)>(std::numeric_limits<int>::max());
-    };
-    if (auto* i = std::get_if<std::int64_t>(&v); i && fits(*i)) out = static_cast<int>(*i);
-    if (auto* u = std::get_if<std::uint64_t>(&v);
-        u && *u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-        out = static_cast<int>(*u);
-    if (auto* d = std::get_if<double>(&v); d && std::isfinite(*d) && fits(*d)) out = static_cast<int>(*d);
+// Collects what the reader had to change, for the one line that names every repaired member.
+class RepairLog {
+public:
+    explicit RepairLog(std::vector<std::string>* out) : out_(out) {}
+    void note(std::string_view member, std::string_view why) const {
+        if (out_ == nullptr) return;
+        std::string entry(member);
+        entry += " (";
+        entry += why;
+        entry += ')';
+        out_->push_back(std::move(entry));
+    }
+
+private:
+    std::vector<std::string>* out_;
+};
+
+struct IntRange {
+    int low;
+    int high;
+};
+
+// Coins, costs, rewards, scores and counts are never negative; a few fields have tighter bounds.
+IntRange rangeOf(std::string_view name) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (name == "demonStage") return {-1, 4};
+    if (name == "numOfFoodEaten") return {0, 50};
+    if (name == "characterIndex") return {0, 1};
+    return {0, kMax};
 }
-void assign(bool& out, const Scalar& v) {
-    if (auto* b = std::get_if<bool>(&v)) out = *b;
+
+void assign(int& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+    if (v.kind != Kind::Number) {
+        log.note(name, "wrong type, default kept");
+        return;
+    }
+    const IntRange range = rangeOf(name);
+    if (name == "characterIndex" && (!v.integer || *v.integer < 0 || *v.integer > 1)) {
+        out = 0; // a skin that does not exist falls back to the first one
+        log.note(name, "no such skin, 0 used");
+        return;
+    }
+    if (v.integer) {
+        const std::int64_t clamped = std::clamp<std::int64_t>(*v.integer, range.low, range.high);
+        if (clamped != *v.integer) log.note(name, "out of range, clamped");
+        out = static_cast<int>(clamped);
+        return;
+    }
+    // A fraction, or a whole number too large for 64 bits (maybe infinite).
+    const double clamped =
+        std::clamp(v.number, static_cast<double>(range.low), static_cast<double>(range.high));
+    const double whole = std::trunc(clamped);
+    log.note(name, whole != v.number ? (clamped != v.number ? "out of range, clamped" : "not a whole number")
+                                     : "not a whole number");
+    out = static_cast<int>(whole);
 }
-void assign(std::string& out, const Scalar& v) {
-    if (auto* s = std::get_if<std::string>(&v)) out = *s;
+void assign(bool& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+    if (v.kind == Kind::Bool) {
+        out = v.boolean;
+    } else {
+        log.note(name, "wrong type, default kept");
+    }
 }
-void assign(float& out, const Scalar& v) {
-    if (auto* i = std::get_if<std::int64_t>(&v)) out = static_cast<float>(*i);
-    if (auto* u = std::get_if<std::uint64_t>(&v)) out = static_cast<float>(*u);
-    if (auto* d = std::get_if<double>(&v); d && std::isfinite(*d)) out = static_cast<float>(*d);
+void assign(std::string& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+    if (v.kind == Kind::String) {
+        out = v.text;
+    } else {
+        log.note(name, "wrong type, default kept");
+    }
 }
-template <class T>
-void assign(std::vector<T>&, const Scalar&) {} // a list given as a plain value keeps its default
+void assign(float& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+    if (v.kind != Kind::Number) {
+        log.note(name, "wrong type, default kept");
+        return;
+    }
+    // Needs are the record's only floats: 0..1.
+    const double clamped = std::clamp(v.number, 0.0, 1.0);
+    if (clamped != v.number) log.note(name, "out of range, clamped");
+    out = static_cast<float>(clamped);
+}
 
 // One element of a saved list, as far as it could be read.
 struct Entry {
@@ -151,120 +209,102 @@ struct Entry {
             if (k == key) return &v;
         return nullptr;
     }
+    [[nodiscard]] const std::string* name(std::string_view key) const {
+        const Scalar* v = find(key);
+        return v && v->kind == Kind::String ? &v->text : nullptr;
+    }
 };
 
-// Fills a record from parse events: top-level members by name, list elements gathered for
-// the merge by name, everything else skipped.
-class RecordReader : public nlohmann::json_sax<nlohmann::json> {
-public:
-    explicit RecordReader(UserData& record) : record_(record) {}
-
-    bool notAnObject = false;
-    std::vector<Entry> foods;
-    std::vector<Entry> quests;
-
-    bool null() override { return root(); }
-    bool boolean(bool v) override { return scalar(v); }
-    bool number_integer(number_integer_t v) override { return scalar(static_cast<std::int64_t>(v)); }
-    bool number_unsigned(number_unsigned_t v) override { return scalar(static_cast<std::uint64_t>(v)); }
-    bool number_float(number_float_t v, const string_t&) override { return scalar(static_cast<double>(v)); }
-    bool string(string_t& v) override { return scalar(std::string(v)); }
-    bool binary(binary_t&) override { return root(); }
-    bool key(string_t& k) override {
-        if (depth_ == 1) topKey_ = k;
-        if (depth_ == 3) innerKey_ = k;
-        return true;
+// Reads a list of flat objects; anything else in it is skipped.
+bool readEntries(JsonScanner& in, std::vector<Entry>& out, std::string_view listName, const RepairLog& log) {
+    if (in.peek() != Kind::Array) {
+        log.note(listName, "wrong type, default kept");
+        return in.skipValue();
     }
-    bool start_object(std::size_t) override {
-        if (depth_ == 0) sawRoot_ = true;
-        ++depth_;
-        if (depth_ == 3 && list_) list_->push_back({});
-        return true;
-    }
-    bool end_object() override {
-        --depth_;
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        if (!root()) return false;
-        ++depth_;
-        if (depth_ == 2)
-            list_ = topKey_ == "listFoods" ? &foods : topKey_ == "listDailyQuest" ? &quests : nullptr;
-        return true;
-    }
-    bool end_array() override {
-        if (depth_ == 2) list_ = nullptr;
-        --depth_;
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
-
-private:
-    // A value before any object means the text is not an object at all.
-    bool root() {
-        if (depth_ == 0 && !sawRoot_) {
-            notAnObject = true;
-            return false;
+    if (!in.beginArray()) return false;
+    while (in.nextElement()) {
+        if (in.peek() != Kind::Object) {
+            log.note(listName, "an entry that is no object, skipped");
+            if (!in.skipValue()) return false;
+            continue;
         }
-        return true;
-    }
-    bool scalar(Scalar v) {
-        if (!root()) return false;
-        if (depth_ == 1) {
-            bool done = false;
-            UserDataJson::forEachField(record_, [&](const char* name, auto& member) {
-                if (!done && topKey_ == name) {
-                    assign(member, v);
-                    done = true;
-                }
-            });
-        } else if (depth_ == 3 && list_ && !list_->empty()) {
-            list_->back().members.emplace_back(innerKey_, std::move(v));
+        if (!in.beginObject()) return false;
+        Entry& entry = out.emplace_back();
+        std::string key;
+        while (in.nextKey(key)) {
+            const std::optional<Kind> kind = in.peek();
+            if (kind == Kind::Object || kind == Kind::Array) {
+                if (!in.skipValue()) return false;
+                continue;
+            }
+            Scalar value;
+            if (!in.readScalar(value)) return false;
+            entry.members.emplace_back(key, std::move(value));
         }
-        return true;
+        if (in.failed()) return false;
     }
+    return !in.failed();
+}
 
-    UserData& record_;
-    int depth_ = 0;
-    bool sawRoot_ = false;
-    std::string topKey_;
-    std::string innerKey_;
-    std::vector<Entry>* list_ = nullptr;
-};
+template <class T>
+void take(const Entry& e, const std::string& owner, const char* key, T& out, const RepairLog& log) {
+    if (const Scalar* v = e.find(key)) {
+        assign(out, *v, owner + "." + key, log);
+    } else {
+        log.note(owner + "." + key, "missing, default kept");
+    }
+}
 
-template <class T> void take(const Entry& e, const char* key, T& out) {
-    if (const Scalar* v = e.find(key)) assign(out, *v);
+const Entry* findByName(const std::vector<Entry>& saved, const char* key, const std::string& name) {
+    // The last entry of a name wins, as the last of a repeated member does.
+    const Entry* found = nullptr;
+    for (const Entry& e : saved)
+        if (const std::string* n = e.name(key); n && *n == name) found = &e;
+    return found;
+}
+
+template <class T>
+void reportUnknown(const std::vector<Entry>& saved, const char* key, const std::vector<T>& known,
+                   std::string_view listName, const RepairLog& log, std::string T::*nameField) {
+    for (const Entry& e : saved) {
+        const std::string* n = e.name(key);
+        if (!n) {
+            log.note(std::string(listName), "an entry without a name, skipped");
+            continue;
+        }
+        if (std::none_of(known.begin(), known.end(), [&](const T& k) { return k.*nameField == *n; }))
+            log.note(std::string(listName) + "." + *n, "unknown, dropped");
+    }
 }
 
 // Keeps the default list's order and names; takes the saved values of each name found.
-void merge(const std::vector<Entry>& saved, std::vector<FoodData>& foods) {
+void merge(const std::vector<Entry>& saved, std::vector<FoodData>& foods, const RepairLog& log) {
     for (FoodData& f : foods) {
-        for (const Entry& e : saved) {
-            const Scalar* name = e.find("name");
-            const auto* text = name ? std::get_if<std::string>(name) : nullptr;
-            if (!text || *text != f.name) continue;
-            take(e, "cost", f.cost);
-            take(e, "amount", f.amount);
-            f.amount = std::max(0, f.amount);
-            break;
+        const std::string owner = "listFoods." + f.name;
+        const Entry* e = findByName(saved, "name", f.name);
+        if (!e) {
+            log.note(owner, "missing, default kept");
+            continue;
         }
+        take(*e, owner, "cost", f.cost, log);
+        take(*e, owner, "amount", f.amount, log);
     }
+    reportUnknown(saved, "name", foods, "listFoods", log, &FoodData::name);
 }
 
-void merge(const std::vector<Entry>& saved, std::vector<DailyQuestData>& quests) {
+void merge(const std::vector<Entry>& saved, std::vector<DailyQuestData>& quests, const RepairLog& log) {
     for (DailyQuestData& q : quests) {
-        for (const Entry& e : saved) {
-            const Scalar* name = e.find("questName");
-            const auto* text = name ? std::get_if<std::string>(name) : nullptr;
-            if (!text || *text != q.questName) continue;
-            take(e, "reward", q.reward);
-            take(e, "isCompleted", q.isCompleted);
-            take(e, "rewardReceived", q.rewardReceived);
-            break;
+        const std::string owner = "listDailyQuest." + q.questName;
+        const Entry* e = findByName(saved, "questName", q.questName);
+        if (!e) {
+            log.note(owner, "missing, default kept");
+            continue;
         }
+        take(*e, owner, "reward", q.reward, log);
+        take(*e, owner, "isCompleted", q.isCompleted, log);
+        take(*e, owner, "rewardReceived", q.rewardReceived, log);
     }
+    reportUnknown(saved, "questName", quests, "listDailyQuest", log, &DailyQuestData::questName);
 }
 
 } // namespace
@@ -284,25 +324,88 @@ std::string UserDataJson::serialise(const UserData& record) {
     return out;
 }
 
-std::optional<UserData> UserDataJson::parse(std::string_view text, std::string* error) {
-    UserData record;
-    RecordReader reader(record);
-    const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
-    if (!ok || reader.notAnObject) {
-        if (error) *error = reader.notAnObject ? "not a JSON object" : "not valid JSON";
+std::optional<UserData> UserDataJson::parse(std::string_view text, std::string* error,
+                                            std::vector<std::string>* repairs) {
+    const RepairLog log(repairs);
+    auto failAt = [&](JsonScanner&, const char* what) -> std::optional<UserData> {
+        if (error) *error = what;
+        return std::nullopt;
+    };
+    JsonScanner in(text);
+    if (in.peek() != Kind::Object) {
+        if (error) *error = in.peek() ? "not a JSON object" : "not valid JSON";
         return std::nullopt;
     }
-    merge(reader.foods, record.listFoods);
-    merge(reader.quests, record.listDailyQuest);
+    UserData record;
+    std::vector<Entry> foods;
+    std::vector<Entry> quests;
+    bool sawFoods = false;
+    bool sawQuests = false;
+    static const std::size_t kFields = [] {
+        UserData probe;
+        std::size_t n = 0;
+        forEachField(probe, [&](const char*, auto&) { ++n; });
+        return n;
+    }();
+    std::vector<char> seen(kFields, 0);
+    if (!in.beginObject()) return failAt(in, "not valid JSON");
+    std::string key;
+    while (in.nextKey(key)) {
+        if (key == "listFoods" || key == "listDailyQuest") {
+            const bool isFoods = key == "listFoods";
+            (isFoods ? sawFoods : sawQuests) = true;
+            if (!readEntries(in, isFoods ? foods : quests, key, log)) return failAt(in, "not valid JSON");
+            continue;
+        }
+        bool known = false;
+        bool ok = true;
+        std::size_t index = 0;
+        forEachField(record, [&](const char* name, auto& member) {
+            using Member = std::decay_t<decltype(member)>;
+            if constexpr (!std::is_same_v<Member, std::vector<FoodData>> &&
+                          !std::is_same_v<Member, std::vector<DailyQuestData>>) {
+                if (!known && key == name) {
+                    known = true;
+                    seen[index] = true;
+                    const std::optional<Kind> kind = in.peek();
+                    if (kind == Kind::Object || kind == Kind::Array) {
+                        log.note(name, "wrong type, default kept");
+                        ok = in.skipValue();
+                    } else {
+                        Scalar value;
+                        ok = in.readScalar(value);
+                        if (ok) assign(member, value, name, log);
+                    }
+                }
+            }
+            ++index;
+        });
+        if (!known) {
+            log.note(key, "unknown member, ignored");
+            ok = in.skipValue();
+        }
+        if (!ok) return failAt(in, "not valid JSON");
+    }
+    if (in.failed() || !in.atEnd()) return failAt(in, "not valid JSON");
 
-    // Bring values into the ranges the game can show.
-    record.gameProgress(record.GameProgress);
-    record.eatingProgress(record.EatingProgress);
-    record.washProgress(record.WashProgress);
-    record.sleepProgress(record.SleepProgress);
-    record.exerciseProgress(record.ExerciseProgress);
-    if (record.characterIndex != 0 && record.characterIndex != 1) record.characterIndex = 0;
-    record.demonStage = std::clamp(record.demonStage, -1, 4);
-    record.numOfFoodEaten = std::clamp(record.numOfFoodEaten, 0, 50);
+    std::size_t index = 0;
+    forEachField(record, [&](const char* name, auto& member) {
+        using Member = std::decay_t<decltype(member)>;
+        if constexpr (!std::is_same_v<Member, std::vector<FoodData>> &&
+                      !std::is_same_v<Member, std::vector<DailyQuestData>>) {
+            if (!seen[index]) log.note(name, "missing, default kept");
+        }
+        ++index;
+    });
+    if (sawFoods) {
+        merge(foods, record.listFoods, log);
+    } else {
+        log.note("listFoods", "missing, default kept");
+    }
+    if (sawQuests) {
+        merge(quests, record.listDailyQuest, log);
+    } else {
+        log.note("listDailyQuest", "missing, default kept");
+    }
     return record;
 }

@@ -3,20 +3,21 @@
 
 #include "core/UserData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class UserDataJson {
 public:
     /// The record as the file holds it (members in field order, floats in shortest form).
     [[nodiscard]] static std::string serialise(const UserData& record);
     /// Parses file text. Missing members keep their defaults, unknown ones are ignored, values
-    /// out of range are brought into range and the lists are merged by name with the defaults.
+    /// out of range are brought into range and the lists are merged by name with the defaults;
+    /// each such repair is named in `repairs` ("coin (out of range, clamped)").
     /// nullopt (with the reason in `error`) when the text is not a JSON object.
-    [[nodiscard]] static std::optional<UserData> parse(std::string_view text, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<UserData> parse(std::string_view text, std::string* error = nullptr,
+                                                       std::vector<std::string>* repairs = nullptr);
 
     /// Calls f(name, member) for every saved field, in file order.
     template <class Record, class F> static void forEachField(Record& r, F&& f);

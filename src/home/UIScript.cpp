@@ -11,10 +11,12 @@
 #include "platform/clock/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/storage/SyncCheckpoint.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rooms/WashPanelScript.h"
 
 #include <algorithm>
 
@@ -152,7 +154,7 @@ void UIScript::RoomReset() {
     }
     if (AudioManager::Instance) AudioManager::Instance->Stop("Dance");
     showGuideTextPanel = false;
-    // The wash room clears its soap bubbles here once the home scene has one.
+    if (WashPanelScript::Instance) WashPanelScript::Instance->clearSoap();
 }
 
 void UIScript::showPanel(int room, bool shown) {
@@ -165,6 +167,7 @@ void UIScript::changeRoom(const std::function<void(RoomsScript&)>& change, bool 
     change(*RoomsScript::Instance);
     showPanel(RoomsScript::roomIndex, true);
     if (GameControllerScript::Instance) GameControllerScript::Instance->checkTime();
+    platform::SyncCheckpoint::requestNow();
     SetFillAmount();
     RoomReset();
     if (!fromArrows) return;

@@ -9,6 +9,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/StampText.h"
 #include "platform/core/GameObject.h"
+#include "rooms/WashPanelScript.h"
 
 #include <algorithm>
 #include <cctype>
@@ -105,6 +106,7 @@ void CharacterAnimatorScript::finishToilet() {
         playIdle(*pet);
     }
     if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(true);
+    if (WashPanelScript::Instance) WashPanelScript::Instance->displayButtons(true);
     if (UserData::Instance) {
         UserData::UpdateUserData([] {
             UserData& data = *UserData::Instance;

@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "home/MenuCameraScript.h"
+#include "home/UIScript.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -8,8 +9,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/menu/BodyPieces.h"
 #include "scenes/menu/DogModel.h"
+#include "scenes/menu/GameChooser.h"
 #include "scenes/menu/HomeHud.h"
 #include "scenes/menu/HouseRooms.h"
+#include "scenes/menu/KitchenPanel.h"
+#include "scenes/menu/WashPanel.h"
 
 using namespace platform;
 
@@ -40,12 +44,15 @@ Light& roomLight(Scene& scene) {
     return light;
 }
 
-// The sprite the feeding room shows at the finger while a food is dragged.
+// The sprite the feeding room shows at the finger while a food is dragged: in the plane of
+// the kitchen's drag surface, so it sits right under the finger, and drawn over the pet.
 Transform& foodItem(Scene& scene) {
     GameObject& food = scene.createObject("FoodItemTransform");
-    food.transform().setPosition(Vec3(0.0f, 2.0f, -1.4f));
-    food.transform().setLocalScale(Vec3(1.2f));
-    food.addComponent<SpriteRenderer>().sortingOrder = 5;
+    food.transform().setPosition(Vec3(0.0f, 2.0f, HouseRooms::kFoodDragDepth));
+    food.transform().setLocalScale(Vec3(0.75f));
+    SpriteRenderer& sprite = food.addComponent<SpriteRenderer>();
+    sprite.sortingOrder = 5;
+    sprite.overlay = true;
     food.setActive(false);
     return food.transform();
 }
@@ -75,5 +82,8 @@ void MenuScene::build(Scene& scene) {
     for (const DogLook& look : {DogLook::pug(), DogLook::shiba()})
         DogModel::build(scene, characters, look, FormLooks::make(look, daySky, hellSky), shared);
 
-    HomeHud::build(scene, characters, popups);
+    UIScript& hud = HomeHud::build(scene, characters, popups);
+    GameChooser::build(scene, *hud.Panels->child(0));
+    KitchenPanel::build(scene, *hud.Panels->child(1), *shared.foodItem);
+    WashPanel::build(scene, *hud.Panels->child(2));
 }

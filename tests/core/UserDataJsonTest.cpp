@@ -19,7 +19,7 @@ TEST_F(UserDataJsonTest, TextIsExactlyTheCanonicalPrettyPrint) {
         UserData d;
         d.GameProgress = v;
         d.WashProgress = 1.0f - v;
-        d.coin = -5;
+        d.coin = 5;
         d.lastEatTime = "quote \" back\\slash \t tab \x01 caf\xc3\xa9";
         d.listFoods[3].amount = 12;
         d.listDailyQuest[7].isCompleted = true;

@@ -60,6 +60,25 @@ public:
         world_.engine().step();
     }
 
+    /// Presses at the centre of `from`, moves in a straight line to the centre of `to` over
+    /// `frames` frames and releases on the next one (3D objects seen through the main camera).
+    void drag(const std::string& from, const std::string& to, int frames = 20) {
+        platform::GameObject* a = platform::SceneManager::find(from, true);
+        platform::GameObject* b = platform::SceneManager::find(to, true);
+        ASSERT_TRUE(a && b) << "no active " << (a ? to : from);
+        std::optional<platform::Vec2> start = platform::UiHelpers::screenCentreOf(*a);
+        std::optional<platform::Vec2> end = platform::UiHelpers::screenCentreOf(*b);
+        ASSERT_TRUE(start && end) << from << " or " << to << " is not on screen";
+        platform::Input::injectPress(*start);
+        world_.engine().step();
+        for (int k = 1; k <= frames; ++k) {
+            platform::Input::injectMove(*start + (*end - *start) * (static_cast<float>(k) / frames));
+            world_.engine().step();
+        }
+        platform::Input::injectRelease();
+        world_.engine().step();
+    }
+
     /// Steps until `done` holds or `seconds` of game time pass; returns whether it held.
     bool stepUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {

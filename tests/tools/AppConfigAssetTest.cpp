@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -61,6 +62,20 @@ TEST(AppConfigAsset, IsWhatTheGameReadsItsIdentifierFrom) {
     platform::AppInfo::reloadIdentifier();
     EXPECT_EQ(identifier, config["identifier"].get<std::string>());
     EXPECT_TRUE(log.empty()) << log;
+}
+
+TEST(AppConfigAsset, NamesAStoreHostTheGameBuildsTheDetailsPageOn) {
+    std::ifstream in(kConfig);
+    const nlohmann::json config = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(config.is_object() && config.contains("storeHost") && config["storeHost"].is_string());
+    platform::Resources::setRoot(PAWHOUSE_BUILD_ASSETS);
+    platform::AppInfo::reloadIdentifier();
+    const std::optional<std::string> page = platform::AppInfo::storePageUrl();
+    platform::Resources::setRoot({});
+    platform::AppInfo::reloadIdentifier();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(*page, "https://" + config["storeHost"].get<std::string>() +
+                         "/store/apps/details?id=" + config["identifier"].get<std::string>());
 }
 
 } // namespace

@@ -7,6 +7,7 @@ namespace assetgen {
 std::string AppConfigWriter::text() {
     nlohmann::ordered_json config;
     config["identifier"] = kIdentifier;
+    config["storeHost"] = kStoreHost;
     return config.dump(2) + "\n";
 }
 

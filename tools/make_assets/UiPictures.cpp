@@ -1,6 +1,7 @@
 #include "UiPictures.h"
 
 #include "AppIcon.h"
+#include "UiGym.h"
 
 #include <array>
 
@@ -34,6 +35,7 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/star_full", 128, 128, ui::starFull},
     PictureEntry{"Images/UI/star_empty", 128, 128, ui::starEmpty},
     PictureEntry{"Images/UI/lock", 128, 128, ui::lock},
+    PictureEntry{"Images/UI/tick", 128, 128, ui::tick},
     // The sleep room's switch: the lit lamp while the pet sleeps, the switch off while awake.
     PictureEntry{"Images/UI/light_on", 192, 192, ui::lightOn},
     PictureEntry{"Images/UI/light_off", 192, 192, ui::lightOff},
@@ -48,6 +50,10 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/shop", 192, 192, ui::shop},
     PictureEntry{"Images/UI/dance", 192, 192, ui::dance},
     PictureEntry{"Images/UI/lift", 192, 192, ui::lift},
+    PictureEntry{"Images/UI/weight", 192, 192, ui::weight},
+    PictureEntry{"Images/UI/dance_spin", 192, 192, ui::danceSpin},
+    PictureEntry{"Images/UI/dance_hop", 192, 192, ui::danceHop},
+    PictureEntry{"Images/UI/dance_disco", 192, 192, ui::danceDisco},
     PictureEntry{"Images/UI/face_pug", 256, 256, ui::facePug},
     PictureEntry{"Images/UI/face_shiba", 256, 256, ui::faceShiba},
     PictureEntry{"Images/UI/game_flappy", 256, 256, ui::gameFlappy},

@@ -38,6 +38,7 @@ void coin(Canvas& c);
 void starFull(Canvas& c);
 void starEmpty(Canvas& c);
 void lock(Canvas& c);
+void tick(Canvas& c);
 void lightOn(Canvas& c);
 void lightOff(Canvas& c);
 void guide(Canvas& c);
@@ -51,6 +52,7 @@ void micOff(Canvas& c);
 void shop(Canvas& c);
 void dance(Canvas& c);
 void lift(Canvas& c);
+void weight(Canvas& c);
 // Faces of the two skins, the mini-game buttons, and the loading screen's art.
 void facePug(Canvas& c);
 void faceShiba(Canvas& c);

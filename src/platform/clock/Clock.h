@@ -25,6 +25,9 @@ public:
     static void install(std::unique_ptr<Clock> clock);
     // Makes the system wall clock current again.
     static void useSystemClock();
+    // Makes the current clock read `span` later from now on (negative goes back); a later
+    // install() drops the shift with the clock.
+    static void moveForward(TimeSpan span);
 };
 
 } // namespace platform

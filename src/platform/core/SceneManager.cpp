@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/storage/SyncCheckpoint.h"
 
 #include <cstdio>
 
@@ -47,6 +48,8 @@ bool SceneManager::processPendingLoad() {
         std::fprintf(stderr, "scene \"%s\" does not exist; staying in the current scene\n", name.c_str());
         return false;
     }
+    // A scene change is a moment the player may stop playing: the last save goes to the disk.
+    SyncCheckpoint::requestNow();
     if (active_) {
         Scene& leaving = *active_;
         Engine::current().forEachModule([&leaving](EngineModule& m) { m.sceneUnloading(leaving); });

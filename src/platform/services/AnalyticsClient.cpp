@@ -5,9 +5,11 @@
 #include "platform/storage/Storage.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <unistd.h>
@@ -23,15 +25,25 @@ constexpr const char* kEventFile = "analytics.jsonl";
 // them keeps at most this many.
 constexpr std::size_t kRecentLimit = 4096;
 
+// The worker object itself is touched by the main thread only; the worker learns nothing of it
+// but the lock, so a callback that waits for its own check never reads a thread being assigned.
 struct State {
+    std::mutex mutex;
+    std::condition_variable finished;
     std::thread worker;
+    std::thread::id workerId;
+    bool running = false;
     std::vector<std::string> recent;
     bool reportedFailure = false;
 
     ~State() { join(); }
 
     void join() {
-        // The callback itself may wait for the check; it must not join its own thread.
+        std::unique_lock lock(mutex);
+        // The callback itself may wait for the check; it must not wait for its own thread.
+        if (running && workerId == std::this_thread::get_id()) return;
+        finished.wait(lock, [this] { return !running; });
+        lock.unlock();
         if (worker.joinable() && worker.get_id() != std::this_thread::get_id()) worker.join();
     }
 };
@@ -51,7 +63,7 @@ AnalyticsClient::DependencyStatus runCheck(const fs::path& directory) {
     fs::create_directories(directory, error);
     if (error) return statusForErrno(error.value());
     const fs::path file = directory / kEventFile;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return statusForErrno(errno);
     ::close(fd);
     return AnalyticsClient::DependencyStatus::Available;
@@ -59,9 +71,12 @@ AnalyticsClient::DependencyStatus runCheck(const fs::path& directory) {
 
 void write(std::string_view name, const nlohmann::ordered_json* params) {
     State& s = state();
-    if (s.recent.size() >= kRecentLimit)
-        s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
-    s.recent.emplace_back(name);
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.recent.size() >= kRecentLimit)
+            s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
+        s.recent.emplace_back(name);
+    }
 
     nlohmann::ordered_json line;
     line["event"] = std::string(name);
@@ -70,7 +85,9 @@ void write(std::string_view name, const nlohmann::ordered_json* params) {
     // Replacing bad UTF-8 keeps a broken name from throwing out of the game.
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::string error;
-    if (Storage::appendLine(Storage::dataDirectory() / kEventFile, text, &error)) {
+    const bool stored = Storage::appendLine(Storage::dataDirectory() / kEventFile, text, &error);
+    std::lock_guard lock(s.mutex);
+    if (stored) {
         s.reportedFailure = false;
     } else if (!s.reportedFailure) {
         // One line per run of failures, not one per event.
@@ -98,9 +115,21 @@ void AnalyticsClient::checkDependenciesAsync(std::function<void(DependencyStatus
     s.join();
     // The directory is resolved here: Storage is main-thread state, the worker gets a copy.
     fs::path directory = Storage::dataDirectory();
-    s.worker = std::thread([directory = std::move(directory), done = std::move(done)] {
+    {
+        std::lock_guard lock(s.mutex);
+        s.running = true;
+    }
+    s.worker = std::thread([&s, directory = std::move(directory), done = std::move(done)] {
+        {
+            std::lock_guard lock(s.mutex);
+            s.workerId = std::this_thread::get_id();
+        }
         const DependencyStatus status = runCheck(directory);
         if (done) done(status);
+        std::lock_guard lock(s.mutex);
+        s.running = false;
+        s.workerId = {};
+        s.finished.notify_all();
     });
 }
 
@@ -118,14 +147,17 @@ void AnalyticsClient::logEvent(std::string_view name, const std::vector<Paramete
 }
 
 std::vector<std::string> AnalyticsClient::takeRecentEvents() {
+    State& s = state();
     std::vector<std::string> events;
-    events.swap(state().recent);
+    std::lock_guard lock(s.mutex);
+    events.swap(s.recent);
     return events;
 }
 
 void AnalyticsClient::reset() {
     State& s = state();
     s.join();
+    std::lock_guard lock(s.mutex);
     s.recent.clear();
     s.reportedFailure = false;
 }

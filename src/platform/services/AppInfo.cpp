@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kConfigName = "App";
 constexpr const char* kIdentifierKey = "identifier";
+constexpr const char* kStoreHostKey = "storeHost";
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -23,45 +25,85 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The identifier the asset names, or the fallback with one line saying why.
-std::string readIdentifier() {
+struct AppConfig {
+    std::string identifier;
+    std::string storeHost;
+};
+
+// What the asset names, with the fallback identifier and one line for each part that is missing.
+AppConfig readConfig() {
     const std::filesystem::path file = Resources::pathOf(std::string(kConfigName) + ".json");
-    const char* problem = nullptr;
     std::optional<nlohmann::ordered_json> config;
+    const char* problem = nullptr;
     std::error_code error;
     // A missing asset gets this one line; a damaged one also gets the reader's own.
     if (!std::filesystem::exists(file, error)) {
         problem = "the asset is missing";
     } else if (config = Resources::loadConfig(kConfigName); !config) {
         problem = "the asset cannot be read";
-    } else if (!config->is_object() || !config->contains(kIdentifierKey)) {
-        problem = "it has no \"identifier\"";
-    } else if (const auto& value = config->at(kIdentifierKey); !value.is_string()) {
-        problem = "its \"identifier\" is not text";
-    } else if (value.get_ref<const std::string&>().empty()) {
-        problem = "its \"identifier\" is empty";
-    } else {
-        return value.get<std::string>();
+    } else if (!config->is_object()) {
+        problem = "it is not an object";
     }
-    std::fprintf(stderr, "pawhouse: no application identifier in %s (%s); using %.*s\n", file.c_str(),
-                 problem, static_cast<int>(AppInfo::kFallbackIdentifier.size()),
-                 AppInfo::kFallbackIdentifier.data());
-    return std::string(AppInfo::kFallbackIdentifier);
+    // The text of `key`, or empty with the reason in `why`.
+    auto textOf = [&](const char* key, const char*& why) -> std::string {
+        why = problem;
+        if (why) return {};
+        if (!config->contains(key)) {
+            why = "it has no such member";
+        } else if (const auto& value = config->at(key); !value.is_string()) {
+            why = "it is not text";
+        } else if (value.get_ref<const std::string&>().empty()) {
+            why = "it is empty";
+        } else {
+            return value.get<std::string>();
+        }
+        return {};
+    };
+
+    AppConfig out;
+    const char* why = nullptr;
+    out.identifier = textOf(kIdentifierKey, why);
+    if (out.identifier.empty()) {
+        std::fprintf(stderr, "pawhouse: no application identifier in %s (%s: \"%s\"); using %.*s\n",
+                     file.c_str(), why, kIdentifierKey, static_cast<int>(AppInfo::kFallbackIdentifier.size()),
+                     AppInfo::kFallbackIdentifier.data());
+        out.identifier = std::string(AppInfo::kFallbackIdentifier);
+    }
+    out.storeHost = textOf(kStoreHostKey, why);
+    if (!out.storeHost.empty() && !AppInfo::isHostName(out.storeHost)) {
+        why = "it is not a plain host name";
+        out.storeHost.clear();
+    }
+    if (out.storeHost.empty())
+        std::fprintf(stderr, "pawhouse: no store host in %s (%s: \"%s\"); the store page cannot be opened\n",
+                     file.c_str(), why, kStoreHostKey);
+    return out;
+}
+
+void readOnce(std::string& identifier, std::string& storeHost, bool& read) {
+    if (read) return;
+    AppConfig config = readConfig();
+    identifier = std::move(config.identifier);
+    storeHost = std::move(config.storeHost);
+    read = true;
 }
 
 } // namespace
 
 const std::string& AppInfo::identifier() {
-    if (!identifierRead_) {
-        identifier_ = readIdentifier();
-        identifierRead_ = true;
-    }
+    readOnce(identifier_, storeHost_, identifierRead_);
     return identifier_;
+}
+
+const std::string& AppInfo::storeHost() {
+    readOnce(identifier_, storeHost_, identifierRead_);
+    return storeHost_;
 }
 
 void AppInfo::reloadIdentifier() {
     identifierRead_ = false;
     identifier_.clear();
+    storeHost_.clear();
 }
 
 const std::string& AppInfo::platformName() { return platformName_; }
@@ -85,8 +127,11 @@ bool AppInfo::isWebAddress(std::string_view url) {
     }
     for (const unsigned char c : url)
         if (c <= ' ' || c >= 0x7f) return false;
-    const std::size_t hostEnd = rest.find_first_of("/?#");
-    return hostEnd != 0 && !rest.empty();
+    // Browsers read a backslash as a slash, so "evil\\@good" would not go where it seems to.
+    if (url.find('\\') != std::string_view::npos) return false;
+    // A real host (with an optional port) and no user name or password before it.
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    return authority.find('@') == std::string_view::npos && isHostName(authority);
 }
 
 bool AppInfo::openURL(std::string_view url) {
@@ -107,6 +152,7 @@ bool AppInfo::openURL(std::string_view url) {
         return false;
     }
     const std::string address(url);
+    recentlyOpened_.push_back(address);
     if (!opener_) {
         openedUrls_.push_back(address);
         return true;
@@ -118,7 +164,39 @@ const std::vector<std::string>& AppInfo::openedUrls() { return openedUrls_; }
 
 void AppInfo::clearOpenedUrls() { openedUrls_.clear(); }
 
-std::string AppInfo::storePageUrl() { return std::string(kStorePagePrefix) + urlEncode(identifier()); }
+std::vector<std::string> AppInfo::takeRecentlyOpened() { return std::exchange(recentlyOpened_, {}); }
+
+std::optional<std::string> AppInfo::storePageUrl() {
+    const std::string& host = storeHost();
+    if (host.empty()) return std::nullopt;
+    return "https://" + host + std::string(kStorePagePath) + "?id=" + urlEncode(identifier());
+}
+
+bool AppInfo::isHostName(std::string_view host) {
+    const std::size_t colon = host.find(':');
+    const std::string_view name = host.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        const std::string_view port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5) return false;
+        for (const char c : port)
+            if (c < '0' || c > '9') return false;
+    }
+    if (name.empty() || name.size() > 253) return false;
+    std::size_t labelStart = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '.') {
+            const std::size_t length = i - labelStart;
+            if (length == 0 || length > 63 || name[labelStart] == '-' || name[i - 1] == '-') return false;
+            labelStart = i + 1;
+            continue;
+        }
+        const char c = name[i];
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
 
 std::string AppInfo::urlEncode(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -1,10 +1,12 @@
 #pragma once
 // The application: its store identifier, the platform it runs on, and opening web addresses.
-// The identifier comes from the configuration asset "App" ({"identifier": "..."}), not from the
-// program. The desktop window installs an opener that hands addresses to the system; without
-// one (headless) an address is only recorded, so tests and scripts can read it. Main thread only.
+// The identifier and the store's host come from the configuration asset "App"
+// ({"identifier": "...", "storeHost": "..."}), not from the program. The desktop window installs an opener
+// that hands addresses to the system; without one (headless) an address is only recorded, so tests and
+// scripts can read it. Main thread only.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,8 @@ class AppInfo {
 public:
     /// The identifier used when the asset is missing or holds none.
     static constexpr std::string_view kFallbackIdentifier = "com.pawhouse.game";
-    /// The store's details page; the identifier follows, URL-encoded.
-    static constexpr std::string_view kStorePagePrefix = "https://play.google.com/store/apps/details?id=";
+    /// The path of the store's details page on the store's host; the query key "id" names the app.
+    static constexpr std::string_view kStorePagePath = "/store/apps/details";
     /// The platform name while no window is open.
     static constexpr std::string_view kHeadlessPlatform = "Headless";
 
@@ -25,7 +27,10 @@ public:
 
     /// The application's store identifier, read from the asset "App" on first use.
     [[nodiscard]] static const std::string& identifier();
-    /// Forgets the identifier read, so the next identifier() reads the asset again.
+    /// The store's host name (e.g. "play.google.com"), read from the asset "App" with the
+    /// identifier; empty, with one line on stderr, when the asset names no usable host.
+    [[nodiscard]] static const std::string& storeHost();
+    /// Forgets what was read from the asset, so the next identifier() or storeHost() reads it again.
     static void reloadIdentifier();
 
     /// The platform's name: "Headless" until a host sets another (the desktop sets "Linux").
@@ -48,18 +53,26 @@ public:
     [[nodiscard]] static const std::vector<std::string>& openedUrls();
     /// Forgets the recorded addresses.
     static void clearOpenedUrls();
+    /// Every address openURL took since the last call (handed to an opener or recorded), oldest first.
+    [[nodiscard]] static std::vector<std::string> takeRecentlyOpened();
 
-    /// The store's details page of this application.
-    [[nodiscard]] static std::string storePageUrl();
+    /// The store's details page of this application: https, the store host, the details path and
+    /// "id" = the identifier; nothing when the asset names no store host.
+    [[nodiscard]] static std::optional<std::string> storePageUrl();
+    /// Whether `host` is a plain host name: dot-separated labels of letters, digits and '-',
+    /// optionally followed by ":" and a port number.
+    [[nodiscard]] static bool isHostName(std::string_view host);
     /// `text` with every byte but letters, digits and "-._~" written as %XX.
     [[nodiscard]] static std::string urlEncode(std::string_view text);
 
 private:
     static inline std::string identifier_;
+    static inline std::string storeHost_;
     static inline bool identifierRead_ = false;
     static inline std::string platformName_{kHeadlessPlatform};
     static inline UrlOpener opener_;
     static inline std::vector<std::string> openedUrls_;
+    static inline std::vector<std::string> recentlyOpened_;
 };
 
 } // namespace platform

@@ -86,7 +86,12 @@ std::vector<fs::path> Resources::listFolder(std::string_view folder,
     for (fs::directory_iterator end; it != end; it.increment(error)) {
         if (error) break;
         std::error_code typeError;
-        if (!it->is_regular_file(typeError) || !hasExtension(it->path(), extensions)) continue;
+        if (!hasExtension(it->path(), extensions)) continue;
+        if (!it->is_regular_file(typeError)) {
+            // Named like an asset but not a file (a folder, a device): say so rather than lose it quietly.
+            std::fprintf(stderr, "pawhouse: asset %s is not a regular file; skipped\n", it->path().c_str());
+            continue;
+        }
         files.push_back(it->path());
     }
     if (error)
@@ -101,10 +106,10 @@ std::vector<fs::path> Resources::listFolder(std::string_view folder,
 std::optional<nlohmann::ordered_json> Resources::loadConfig(std::string_view name) {
     const fs::path file = pathOf(std::string(name) + ".json");
     std::string reason;
-    const std::optional<std::string> text = Storage::readFile(file, &reason);
+    const std::optional<std::string> text = Storage::readFile(file, &reason, Storage::kRecordLimit);
     if (!text) {
-        std::fprintf(stderr, "pawhouse: configuration '%.*s' is missing: %s\n", static_cast<int>(name.size()),
-                     name.data(), reason.c_str());
+        std::fprintf(stderr, "pawhouse: configuration '%.*s' cannot be used: %s\n",
+                     static_cast<int>(name.size()), name.data(), reason.c_str());
         return std::nullopt;
     }
     try {

@@ -44,7 +44,7 @@ std::map<std::string, Entry>& cache() {
 fs::path resolve(std::string_view path) {
     const fs::path exact = Resources::pathOf(path);
     std::error_code error;
-    if (fs::is_regular_file(exact, error)) return exact;
+    if (fs::is_regular_file(exact, error) || exact.extension() == ".png") return exact;
     return fs::path(exact.native() + ".png");
 }
 
@@ -82,10 +82,21 @@ std::shared_ptr<Texture> SpriteLoader::decode(std::string_view bytes, std::strin
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
+    // A damaged header can claim a picture of billions of pixels: refuse it before decoding.
+    constexpr int kMaxSide = 8192;
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &width, &height, &channels) &&
+        (width > kMaxSide || height > kMaxSide)) {
+        if (error)
+            *error =
+                "the picture is too large (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+        return nullptr;
+    }
     stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                              static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!decoded) {
-        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "not a picture";
+        const char* reason = stbi_failure_reason();
+        if (error) *error = reason != nullptr && *reason != '\0' ? reason : "not a picture";
         return nullptr;
     }
     // stb gives the top row first; textures keep the bottom row first, as GL reads them.

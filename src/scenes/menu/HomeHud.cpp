@@ -8,7 +8,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
+#include "scenes/menu/DailyQuestPanel.h"
+#include "scenes/menu/GymPanel.h"
+#include "scenes/menu/RateUsPanel.h"
 #include "scenes/menu/RevealWhenOpen.h"
+#include "scenes/menu/SleepPanel.h"
+#include "scenes/menu/TalkBack.h"
 
 using platform::Button;
 using platform::Color;
@@ -216,9 +221,10 @@ HomeHud::Popups HomeHud::buildPopups(Scene& scene) {
     popups.revivePanel = &panel;
     popups.reviveButton = &revive;
 
-    // Filled by the daily quest panel and the rate-us prompt; plain holders until then.
     popups.dailyPanel = &holder(scene, root, "DailyPanel");
+    DailyQuestPanel::build(scene, *popups.dailyPanel);
     popups.rateUs = &holder(scene, root, "rateUs");
+    RateUsPanel::build(scene, root, *popups.rateUs);
     return popups;
 }
 
@@ -239,5 +245,8 @@ UIScript& HomeHud::build(Scene& scene, GameObject& characters, const Popups& pop
     ui.Characters = &characters;
     ui.rateUs = popups.rateUs;
     ui.DailyPanel = popups.dailyPanel;
+    SleepPanel::build(scene, *ui.Panels->child(3));
+    GymPanel::build(scene, *ui.Panels->child(4));
+    TalkBack::build(scene, hud);
     return ui;
 }

@@ -2,7 +2,7 @@
 // The home screen's widgets: the HUD canvas with its UIScript (need bars, room arrows, skin
 // button and selector strip, guide button and panel, daily quest button with its badge, one
 // empty panel per room for the care rooms to fill) and the popup canvas above it (the revive
-// prompt, and the holders of the daily quest panel and the rate-us prompt).
+// prompt, the daily quest panel and the rate-us prompt).
 
 class UIScript;
 

@@ -65,6 +65,20 @@ TEST_F(ClockTest, FixedClockStandsStillUntilChanged) {
     EXPECT_EQ(Clock::localNow(), start);
 }
 
+TEST_F(ClockTest, MovingForwardShiftsTheCurrentClockWhichStillAnswersToItsHolder) {
+    const DateTime start = DateTime::fromCivil(2026, 12, 23, 5, 0, 0);
+    FixedClock& clock = FixedClock::install(start);
+    Clock::moveForward(TimeSpan::fromSeconds(200));
+    EXPECT_EQ(Clock::localNow(), DateTime::fromCivil(2026, 12, 23, 5, 3, 20));
+    Clock::moveForward(TimeSpan::fromHours(24));
+    EXPECT_EQ(Clock::localNow(), DateTime::fromCivil(2026, 12, 24, 5, 3, 20));
+    clock.advance(TimeSpan::fromMinutes(1));
+    EXPECT_EQ(Clock::localNow(), DateTime::fromCivil(2026, 12, 24, 5, 4, 20));
+    // A new clock starts without the shift.
+    FixedClock::install(start);
+    EXPECT_EQ(Clock::localNow(), start);
+}
+
 TEST_F(ClockTest, SystemClockGivesLocalTimeWithFraction) {
     // "XYZ-5" is five hours ahead of UTC.
     ScopedTimeZone zone("XYZ-5");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,13 @@ TEST_F(AppInfoTest, TakesOnlyHttpAndHttpsAddresses) {
          "ample.com",
          false},
         {"https://b\xc3\xa4r.example", false},
+        {"https://:80", false},
+        {"https://@", false},
+        {"https://user:pw@evil.example", false},
+        {"https://evil.example\\@good.example", false},
+        {"https://good.example/a\\b", false},
+        {"https://good.example/?next=a@b", true},
+        {"https://-bad.example", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.url));
@@ -164,7 +172,7 @@ TEST_F(AppInfoTest, AnInstalledOpenerGetsTheAddressesInsteadOfTheRecord) {
     EXPECT_EQ(AppInfo::openedUrls(), std::vector<std::string>{"https://example.com/three"});
 }
 
-TEST_F(AppInfoTest, StorePageNamesTheIdentifierEncoded) {
+TEST_F(AppInfoTest, StorePageNamesTheIdentifierEncodedOnTheAssetsHost) {
     struct Case {
         const char* identifier;
         const char* query;
@@ -173,22 +181,75 @@ TEST_F(AppInfoTest, StorePageNamesTheIdentifierEncoded) {
                           Case{"a b&c=d/e?f#g", "a%20b%26c%3Dd%2Fe%3Ff%23g"},
                           Case{"100%\\\"x\"", "100%25%5C%22x%22"}, Case{"b\xc3\xa4r", "b%C3%A4r"}}) {
         SCOPED_TRACE(c.identifier);
-        writeAsset(nlohmann::json{{"identifier", c.identifier}}.dump());
+        writeAsset(nlohmann::json{{"identifier", c.identifier}, {"storeHost", "store.example.org"}}.dump());
         AppInfo::reloadIdentifier();
         ASSERT_EQ(AppInfo::identifier(), c.identifier);
-        const std::string url = AppInfo::storePageUrl();
-        EXPECT_EQ(url, std::string("https://play.google.com/store/apps/details?id=") + c.query);
-        EXPECT_TRUE(AppInfo::isWebAddress(url));
+        const std::optional<std::string> url = AppInfo::storePageUrl();
+        ASSERT_TRUE(url);
+        EXPECT_EQ(*url, std::string("https://store.example.org/store/apps/details?id=") + c.query);
+        EXPECT_TRUE(AppInfo::isWebAddress(*url));
     }
 }
 
 TEST_F(AppInfoTest, StorePageOfTheFallbackIdentifierIsRecordedWhenOpened) {
+    writeAsset(R"({"storeHost": "play.example.com:8443"})");
     testing::internal::CaptureStderr();
-    const std::string url = AppInfo::storePageUrl();
+    const std::optional<std::string> url = AppInfo::storePageUrl();
     (void)testing::internal::GetCapturedStderr();
-    EXPECT_EQ(url, "https://play.google.com/store/apps/details?id=com.pawhouse.game");
-    EXPECT_TRUE(AppInfo::openURL(url));
-    EXPECT_EQ(AppInfo::openedUrls(), std::vector<std::string>{url});
+    ASSERT_TRUE(url);
+    EXPECT_EQ(*url, "https://play.example.com:8443/store/apps/details?id=com.pawhouse.game");
+    EXPECT_TRUE(AppInfo::openURL(*url));
+    EXPECT_EQ(AppInfo::openedUrls(), std::vector<std::string>{*url});
+}
+
+// The host goes into the address as it stands, so anything but a host name is refused.
+TEST_F(AppInfoTest, NoStorePageWithoutAPlainHostAndItSaysSoOnce) {
+    struct Case {
+        const char* what;
+        const char* text; // nullptr: no asset at all
+    };
+    for (const Case& c : {Case{"missing", nullptr}, Case{"no key", R"({"identifier": "a.b"})"},
+                          Case{"a number", R"({"storeHost": 7})"}, Case{"empty", R"({"storeHost": ""})"},
+                          Case{"with a scheme", R"({"storeHost": "https://play.example.com"})"},
+                          Case{"with a path", R"({"storeHost": "evil.example/x?id=y#"})"},
+                          Case{"with user info", R"({"storeHost": "user@evil.example"})"},
+                          Case{"with a blank", R"({"storeHost": "play example.com"})"},
+                          Case{"bad port", R"({"storeHost": "play.example.com:80a"})"},
+                          Case{"empty label", R"({"storeHost": "play..example.com"})"}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.path() / "App.json");
+        if (c.text) writeAsset(c.text);
+        AppInfo::reloadIdentifier();
+        testing::internal::CaptureStderr();
+        const std::optional<std::string> first = AppInfo::storePageUrl();
+        const std::optional<std::string> second = AppInfo::storePageUrl();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(AppInfo::storeHost(), "");
+        EXPECT_EQ(occurrences(log, "no store host"), 1) << log;
+    }
+    for (const char* good : {"play.google.com", "localhost", "a-b.c9.example:1", "x.y:65535"})
+        EXPECT_TRUE(AppInfo::isHostName(good)) << good;
+    for (const char* bad : {"", ".a", "a.", "-a.b", "a-.b", "a:", "a:123456", "a/b", "a b", "a\x7f"})
+        EXPECT_FALSE(AppInfo::isHostName(bad)) << bad;
+}
+
+TEST_F(AppInfoTest, EveryAddressTakenIsReportedOnceWhetherRecordedOrHandedOn) {
+    (void)AppInfo::takeRecentlyOpened();
+    EXPECT_TRUE(AppInfo::openURL("https://example.com/one"));
+    std::vector<std::string> handed;
+    AppInfo::installUrlOpener([&](const std::string& url) {
+        handed.push_back(url);
+        return true;
+    });
+    EXPECT_TRUE(AppInfo::openURL("https://example.com/two"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AppInfo::openURL("file:///etc/passwd"));
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(AppInfo::takeRecentlyOpened(),
+              (std::vector<std::string>{"https://example.com/one", "https://example.com/two"}));
+    EXPECT_TRUE(AppInfo::takeRecentlyOpened().empty());
 }
 
 TEST_F(AppInfoTest, PlatformIsHeadlessUntilTheDesktopNamesIt) {

@@ -1,0 +1,142 @@
+#include "home/DailyQuestPanelScript.h"
+
+#include "ads/AdMgr.h"
+#include "core/AudioManager.h"
+#include "core/UserData.h"
+#include "home/DailyQuestRow.h"
+#include "pet/CharacterScript.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/StampText.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <cstddef>
+#include <string>
+
+using platform::Ref;
+
+namespace {
+
+// The quest at `index`, or null when the record holds none there.
+DailyQuestData* quest(int index) {
+    if (!UserData::Instance || index < 0) return nullptr;
+    auto& quests = UserData::Instance->listDailyQuest;
+    return static_cast<std::size_t>(index) < quests.size() ? &quests[static_cast<std::size_t>(index)]
+                                                           : nullptr;
+}
+
+bool claimable(int index) {
+    const DailyQuestData* q = quest(index);
+    return q && q->isCompleted && !q->rewardReceived;
+}
+
+// Pays `times` the quest's reward and marks it claimed. A quest claimed meanwhile (say, plainly
+// while its doubling ad was on screen) pays nothing more.
+bool payReward(int index, int times) {
+    if (!claimable(index)) return false;
+    UserData::UpdateUserData([index, times] {
+        DailyQuestData& q = *quest(index);
+        UserData::Instance->coin += times * q.reward;
+        q.rewardReceived = true;
+    });
+    if (AudioManager::Instance) AudioManager::Instance->Play("Coin", false, 1.0f);
+    return true;
+}
+
+} // namespace
+
+void DailyQuestPanelScript::Start() {
+    Ref<DailyQuestPanelScript> self(this);
+    if (closeButton)
+        closeButton->onClick.addListener([self] {
+            if (self) self->gameObject().setActive(false);
+        });
+}
+
+void DailyQuestPanelScript::OnEnable() {
+    checkDailyReset();
+    init();
+}
+
+void DailyQuestPanelScript::checkDailyReset() {
+    if (!UserData::Instance) return;
+    const platform::DateTime now = platform::Clock::localNow();
+    const std::optional<platform::DateTime> dayStart =
+        platform::StampText::parse(UserData::Instance->lastPlayTime);
+    if (!dayStart) {
+        // An unreadable stamp would hold the quests back for good; the day is counted from now.
+        UserData::Instance->lastPlayTime = platform::StampText::format(now);
+        return;
+    }
+    if (now < *dayStart + platform::TimeSpan::fromHours(24)) return;
+    UserData::UpdateUserData([] {
+        for (DailyQuestData& q : UserData::Instance->listDailyQuest) {
+            q.isCompleted = false;
+            q.rewardReceived = false;
+        }
+    });
+    if (CharacterScript* pet = CharacterScript::Instance.get()) {
+        pet->isGameProgressInit = false;
+        pet->isEatingProgressInit = false;
+        pet->isWashProgressInit = false;
+        pet->isSleepProgressInit = false;
+        pet->isExerciseProgressInit = false;
+    }
+    // Kept in memory only: it reaches the file with the next save of any kind.
+    UserData::Instance->lastPlayTime = platform::StampText::format(now);
+}
+
+void DailyQuestPanelScript::init() {
+    if (!content) return;
+    Ref<DailyQuestPanelScript> self(this);
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
+        const int index = static_cast<int>(i);
+        const DailyQuestData* q = quest(index);
+        if (!q) break;
+        const DailyQuestRow row = DailyQuestRow::of(content->child(i));
+        if (row.name) row.name->text = q->questName;
+        if (row.reward) row.reward->text = std::to_string(q->reward);
+        // The mark follows the quest both ways: after a reset, a row claimed yesterday is open again.
+        row.showClaimed(q->isCompleted && q->rewardReceived);
+        if (!claimable(index)) {
+            row.setButtons(false);
+            continue;
+        }
+        row.setButtons(true);
+        if (row.claim) {
+            row.claim->onClick.removeAllListeners();
+            row.claim->onClick.addListener([self, index] {
+                if (self) self->onClaim(index);
+            });
+        }
+        if (row.claimDouble) {
+            row.claimDouble->onClick.removeAllListeners();
+            row.claimDouble->onClick.addListener([self, index] {
+                if (self) self->onClaimDouble(index);
+            });
+        }
+    }
+}
+
+void DailyQuestPanelScript::onClaim(int index) {
+    if (payReward(index, 1)) showClaimedRow(index);
+}
+
+void DailyQuestPanelScript::onClaimDouble(int index) {
+    if (!AdMgr::Instance) return;
+    Ref<DailyQuestPanelScript> self(this);
+    AdMgr::Instance->OnRewardView(
+        [self, index] {
+            // Paid even when the panel has gone meanwhile: the ad was watched.
+            if (payReward(index, 2) && self) self->showClaimedRow(index);
+        },
+        [] {});
+}
+
+void DailyQuestPanelScript::showClaimedRow(int index) {
+    if (!content) return;
+    const DailyQuestRow row = DailyQuestRow::of(content->child(static_cast<std::size_t>(index)));
+    row.showClaimed(true);
+    row.setButtons(false);
+}

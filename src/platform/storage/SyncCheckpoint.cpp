@@ -1,0 +1,97 @@
+#include "platform/storage/SyncCheckpoint.h"
+
+#include "platform/storage/FileCalls.h"
+#include "platform/storage/Storage.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+constexpr std::chrono::seconds kInterval{1};
+}
+
+SyncCheckpoint& SyncCheckpoint::instance() {
+    // The real file calls come first so that they are destroyed after the checkpoint, whose
+    // worker may still be syncing while the process exits.
+    (void)FileCalls::current();
+    static SyncCheckpoint checkpoint;
+    return checkpoint;
+}
+
+SyncCheckpoint::~SyncCheckpoint() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SyncCheckpoint::saved(const std::filesystem::path& file) {
+    SyncCheckpoint& c = instance();
+    {
+        std::lock_guard lock(c.mutex_);
+        if (c.file_ != file) c.file_ = file;
+        c.dirty_ = true;
+        if (!c.worker_.joinable()) c.worker_ = std::thread([&c] { c.run(); });
+    }
+    c.wake_.notify_one();
+}
+
+void SyncCheckpoint::requestNow() {
+    SyncCheckpoint& c = instance();
+    {
+        std::lock_guard lock(c.mutex_);
+        if (!c.dirty_) return;
+        c.urgent_ = true;
+    }
+    c.wake_.notify_one();
+}
+
+void SyncCheckpoint::flush() {
+    SyncCheckpoint& c = instance();
+    std::unique_lock lock(c.mutex_);
+    c.wake_.wait(lock, [&c] { return !c.syncing_; });
+    c.syncPending(lock);
+}
+
+int SyncCheckpoint::count() {
+    SyncCheckpoint& c = instance();
+    std::lock_guard lock(c.mutex_);
+    return c.count_;
+}
+
+void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
+    if (!dirty_) return;
+    dirty_ = false; // a save during the sync marks it again
+    urgent_ = false;
+    syncing_ = true;
+    const std::filesystem::path file = file_;
+    lock.unlock();
+    std::string error;
+    std::error_code ec;
+    // A file that is gone (a test folder removed, the player deleting it) has nothing to flush.
+    const bool ok = Storage::syncFile(file, &error) || !std::filesystem::exists(file, ec);
+    lock.lock();
+    syncing_ = false;
+    last_ = std::chrono::steady_clock::now();
+    ++count_;
+    if (!ok) std::fprintf(stderr, "pawhouse: checkpoint not taken: %s\n", error.c_str());
+    wake_.notify_all();
+}
+
+void SyncCheckpoint::run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || dirty_; });
+        if (stopping_) return;
+        // At most one checkpoint a second, unless one is asked for now.
+        const auto due = last_ + kInterval;
+        wake_.wait_until(lock, due, [this] { return stopping_ || urgent_; });
+        if (stopping_) return;
+        syncPending(lock);
+    }
+}
+
+} // namespace platform

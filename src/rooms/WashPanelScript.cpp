@@ -1,0 +1,138 @@
+#include "rooms/WashPanelScript.h"
+
+#include "ads/AdMgr.h"
+#include "core/AudioManager.h"
+#include "core/UserData.h"
+#include "home/UIScript.h"
+#include "pet/CharacterScript.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/StampText.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+
+#include <string_view>
+
+using platform::GameObject;
+using platform::Input;
+
+namespace {
+
+constexpr float kWaterPerSecond = 0.01f;
+constexpr float kSoapInterval = 0.1f;
+constexpr float kSoapGrowStep = 0.1f;
+constexpr float kSoapMaxScale = 1.5f;
+constexpr std::size_t kWcQuest = 2;
+
+bool nameHas(const GameObject* o, std::string_view part) {
+    return o && o->name.find(part) != std::string::npos;
+}
+
+void offerInterstitial() {
+    if (AdMgr::Instance) AdMgr::Instance->OnInterstitialView([] {});
+}
+
+void setInteractable(platform::Button* button, bool status) {
+    if (button) button->interactable = status;
+}
+
+} // namespace
+
+void WashPanelScript::Start() {
+    if (!Instance) Instance = this;
+    if (ToiletButton) {
+        platform::Ref<WashPanelScript> self(this);
+        ToiletButton->onClick.addListener([self] {
+            if (self) self->onToilet();
+        });
+    }
+}
+
+void WashPanelScript::Update() {
+    if (isWatering) watering();
+    if (isSoaping) spawnSoap();
+}
+
+std::optional<platform::RaycastHit> WashPanelScript::pointerRay() const {
+    const platform::Camera* camera = platform::Camera::main();
+    if (!camera) return std::nullopt;
+    return platform::Physics::raycast(camera->screenPointToRay(Input::mousePosition()),
+                                      platform::Physics::kInfinity, layer);
+}
+
+void WashPanelScript::watering() {
+    const std::optional<platform::RaycastHit> hit = pointerRay();
+    if (hit && Input::getMouseButton(0)) {
+        if (Water) {
+            platform::Transform& jet = Water->transform();
+            jet.setPosition(platform::Vec3(hit->point.x, hit->point.y, jet.position().z));
+        }
+        if (UserData::Instance) {
+            const float dt = platform::Time::deltaTime();
+            UserData::UpdateUserData([dt] {
+                UserData& data = *UserData::Instance;
+                data.lastWashTime = platform::StampText::format(platform::Clock::localNow());
+                data.washProgress(data.washProgress() + kWaterPerSecond * dt);
+            });
+        }
+    }
+    if (!Input::getMouseButtonUp(0)) return;
+    if (Water) Water->setActive(false);
+    isWatering = false;
+    if (AudioManager::Instance) AudioManager::Instance->Stop("shower");
+    offerInterstitial();
+}
+
+void WashPanelScript::spawnSoap() {
+    const std::optional<platform::RaycastHit> hit = pointerRay();
+    // A release over nothing leaves the gesture on: the next touch on the pet goes on soaping.
+    if (!hit) return;
+    if (Input::getMouseButton(0)) {
+        const float now = platform::Time::time();
+        if (nameHas(hit->gameObject, "CharacterPart") && now > lastSoapSpawnTime + kSoapInterval &&
+            SoapPrefab && Soaps) {
+            GameObject& bubble = platform::instantiate(*SoapPrefab, Soaps);
+            bubble.transform().setPosition(hit->point);
+            lastSoapSpawnTime = now;
+        }
+        if (nameHas(hit->gameObject, "Soap")) {
+            platform::Transform& t = hit->gameObject->transform();
+            if (t.localScale().y < kSoapMaxScale)
+                t.setLocalScale(t.localScale() + platform::Vec3(kSoapGrowStep));
+        }
+    }
+    if (!Input::getMouseButtonUp(0)) return;
+    isSoaping = false;
+    offerInterstitial();
+}
+
+void WashPanelScript::clearSoap() {
+    if (!Soaps) return;
+    for (std::size_t i = 0; i < Soaps->childCount(); ++i)
+        platform::destroy(*Soaps->child(i));
+}
+
+void WashPanelScript::displayButtons(bool status) {
+    setInteractable(SoapButton, status);
+    setInteractable(WatterButton, status);
+    setInteractable(ToiletButton, status);
+}
+
+void WashPanelScript::onToilet() {
+    clearSoap();
+    if (CharacterScript* pet = CharacterScript::Instance.get()) pet->displaySleepEyes(true);
+    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(false);
+    CharacterScript::isToilet = true;
+    displayButtons(false);
+    if (UserData::Instance) {
+        UserData::UpdateUserData([] {
+            std::vector<DailyQuestData>& quests = UserData::Instance->listDailyQuest;
+            if (quests.size() > kWcQuest && !quests[kWcQuest].isCompleted)
+                quests[kWcQuest].isCompleted = true;
+        });
+    }
+    if (AdMgr::Instance) AdMgr::Instance->FireEvent("WC_Count");
+}

@@ -1,0 +1,5 @@
+#include "rooms/WaterScript.h"
+
+void WaterScript::Start() {
+    if (!Instance) Instance = this;
+}
