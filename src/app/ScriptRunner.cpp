@@ -32,8 +32,9 @@ const std::map<std::string, VerbShape>& verbs() {
 // How the help text names a verb's arguments; a verb missing here shows how many it takes.
 const std::map<std::string, std::string>& argumentNames() {
     static const std::map<std::string, std::string> names{
-        {"press", "X Y"},  {"move", "X Y"},     {"tap", "X Y"},       {"click", "NAME"},
-        {"load", "SCENE"}, {"inspect", "NAME"}, {"shot", "FILE.png"},
+        {"press", "X Y"},     {"move", "X Y"},          {"tap", "X Y"},
+        {"click", "NAME"},    {"load", "SCENE"},        {"inspect", "NAME"},
+        {"shot", "FILE.png"}, {"drag", "A B [FRAMES]"}, {"clock", "SECONDS"},
     };
     return names;
 }
