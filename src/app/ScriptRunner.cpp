@@ -29,6 +29,16 @@ const std::map<std::string, VerbShape>& verbs() {
     return table;
 }
 
+// How the help text names a verb's arguments; a verb missing here shows how many it takes.
+const std::map<std::string, std::string>& argumentNames() {
+    static const std::map<std::string, std::string> names{
+        {"press", "X Y"},     {"move", "X Y"},          {"tap", "X Y"},
+        {"click", "NAME"},    {"load", "SCENE"},        {"inspect", "NAME"},
+        {"shot", "FILE.png"}, {"drag", "A B [FRAMES]"}, {"clock", "SECONDS"},
+    };
+    return names;
+}
+
 bool parseFloat(const std::string& s, float& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -80,6 +90,22 @@ std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::str
         return std::nullopt;
     }
     return parse(*text, path, error);
+}
+
+std::vector<std::string> ScriptRunner::verbUsage() {
+    std::vector<std::string> lines;
+    for (const auto& [verb, shape] : verbs()) {
+        std::string line = verb;
+        if (auto named = argumentNames().find(verb); named != argumentNames().end()) {
+            line += " " + named->second;
+        } else if (shape.maxArgs > 0) {
+            line += " (" + std::to_string(shape.minArgs);
+            if (shape.maxArgs != shape.minArgs) line += " to " + std::to_string(shape.maxArgs);
+            line += shape.maxArgs == 1 ? " argument)" : " arguments)";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const std::string& name,

@@ -21,6 +21,8 @@ public:
 
     /// Reads and checks a whole script; nullopt with "FILE:LINE: reason" in `error` on the first bad line.
     [[nodiscard]] static std::optional<ScriptRunner> load(const std::string& path, std::string& error);
+    /// Every verb with its arguments ("press X Y"), for the help text.
+    [[nodiscard]] static std::vector<std::string> verbUsage();
     /// The same from text (the name is used in messages).
     [[nodiscard]] static std::optional<ScriptRunner> parse(const std::string& text, const std::string& name,
                                                            std::string& error);

@@ -1,5 +1,6 @@
 #include "UiPictures.h"
 
+#include "AppIcon.h"
 #include "UiGym.h"
 
 #include <array>
@@ -63,6 +64,8 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/game_hide", 256, 256, ui::gameHide},
     PictureEntry{"Images/UI/logo", 1024, 448, ui::logo},
     PictureEntry{"Images/UI/background_loading", 540, 960, ui::backgroundLoading},
+    // The window's icon.
+    PictureEntry{"Images/UI/app_icon", 256, 256, appIcon},
 };
 
 } // namespace
