@@ -100,7 +100,7 @@ void FlappyProps::backdrop(Scene& scene) {
              Color(0.66f, 0.46f, 0.28f, 1.0f));
     // A row of bushes along the meadow's far edge.
     for (int i = 0; i < 14; ++i) {
-        const float x = -60.0f + 9.0f * static_cast<float>(i) + (i % 3) * 2.0f;
+        const float x = -60.0f + 9.0f * static_cast<float>(i) + static_cast<float>(i % 3) * 2.0f;
         turf.ball(Vec3(x, kGroundTop + 0.4f, 17.5f), Vec3(2.2f, 1.4f, 1.2f), Color(0.2f, 0.48f, 0.2f, 1.0f));
     }
     turf.finish(scene, ground, "Ground");
