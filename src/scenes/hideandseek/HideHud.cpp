@@ -63,7 +63,7 @@ platform::Button& roleButton(Scene& scene, GameObject& root, const char* name, f
 
 platform::Joystick& joystick(Scene& scene, GameObject& root) {
     Image& base =
-        UiFactory::image(scene, root, "Joystick", UiFactory::kBottom, Vec2(0.0f, 330.0f),
+        UiFactory::image(scene, root, "joystick", UiFactory::kBottom, Vec2(0.0f, 330.0f),
                          Vec2(380.0f, 380.0f), "Images/UI/joystick_base.png", Color(1.0f, 1.0f, 1.0f, 0.8f));
     Image& knob = UiFactory::image(scene, base.gameObject(), "Knob", UiFactory::kCentre, Vec2(0.0f),
                                    Vec2(170.0f, 170.0f), "Images/UI/joystick_knob.png");

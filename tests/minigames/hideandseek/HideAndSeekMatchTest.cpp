@@ -5,8 +5,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Joystick.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -20,6 +22,55 @@ using platform::GameObject;
 using platform::Vec3;
 
 using HideAndSeekMatch = HideAndSeekFixture;
+
+TEST_F(HideAndSeekMatch, TheSixBotsWearColoursThatTellThemApart) {
+    // Six colours drawn blindly come out alike in most matches; these seeds would show it.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::Random::seed(seed);
+        ASSERT_TRUE(world.engine().loadSceneNow("HideAndSeek"));
+        step();
+        std::vector<platform::Color> worn;
+        for (int i = 0; i < HideAndSeekController::kBotCount; ++i) {
+            const GameObject& model = *bot(i).gameObject().child(0);
+            ASSERT_GT(model.childCount(), 2u);
+            for (std::size_t part = 2; part < model.childCount(); ++part)
+                EXPECT_EQ(model.child(part)->getComponent<platform::MeshRenderer>()->material()->color,
+                          bot(i).colour())
+                    << "every body part in the bot's one colour";
+            worn.push_back(bot(i).colour());
+        }
+        for (std::size_t a = 0; a < worn.size(); ++a) {
+            EXPECT_EQ(worn[a].a, 1.0f);
+            for (std::size_t b = a + 1; b < worn.size(); ++b)
+                EXPECT_GE(glm::length(Vec3(worn[a]) - Vec3(worn[b])), BotScript::kColourGap)
+                    << "bots " << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(HideAndSeekMatch, ScriptsReachTheWidgetsAndConesByTheirFieldNames) {
+    const SeekerScript& seeker = *seekerObject().getComponent<SeekerScript>();
+    const struct {
+        const char* path;
+        const GameObject* field;
+    } cases[] = {
+        {"joystick", &pet().joystick->gameObject()},
+        {"Player/lineOfSight", &pet().lineOfSight->gameObject()},
+        {"Seeker/lineOfSight", &seeker.lineOfSight->gameObject()},
+        {"endGameText", &controller().endGameText->gameObject()},
+        {"waitTimeText", &controller().waitTimeText->gameObject()},
+        {"playTimeText", &controller().playTimeText->gameObject()},
+        {"PlayBackgroundImage", &controller().PlayBackgroundImage->gameObject()},
+        {"HideButton", &controller().HideButton->gameObject()},
+        {"SeekButton", &controller().SeekButton->gameObject()},
+        {"Bot0/CaughtMark", bot(0).gameObject().child(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(platform::SceneManager::find(c.path), c.field);
+    }
+}
 
 TEST_F(HideAndSeekMatch, TheFirstTapShowsTheRolesAndAButtonStartsTheCountdown) {
     EXPECT_EQ(HideAndSeekController::currentStatus, GameStatus::init);
