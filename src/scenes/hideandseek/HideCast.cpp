@@ -162,7 +162,7 @@ SeekerScript& seeker(Scene& scene) {
     model.setActive(false);
     SeekerScript& script = o.addComponent<SeekerScript>();
     script.lineOfSight =
-        &cone(scene, o, 4.0f, 80.0f, Layers::kSeekerConeTargets, Color(1.0f, 0.9f, 0.3f, 0.3f));
+        &cone(scene, o, 4.0f, 80.0f, Layers::kSeekerConeTargets, Color(1.0f, 0.45f, 0.1f, 0.35f));
     return script;
 }
 
