@@ -221,6 +221,12 @@ void PhysicsWorld::resolveTopology() {
         if (b->controller) kind = BulletBody::Kind::Kinematic;
         if (b->rigidbody)
             kind = b->rigidbody->isKinematic_ ? BulletBody::Kind::Kinematic : BulletBody::Kind::Dynamic;
+        if (!b->inWorld) {
+            // Enter at the pose: a body entering at the origin would meet everything there first.
+            const WorldShape shape = b->collider ? b->collider->worldShape()
+                                                 : WorldShape::sphere(b->owner->transform().position(), 0.0f);
+            bullet_->setPose(*b, shape.center, shape.rotation, true);
+        }
         if (!b->inWorld || kind != b->kind) {
             bullet_->configure(*b, kind);
             b->fresh = true;
@@ -229,6 +235,8 @@ void PhysicsWorld::resolveTopology() {
                 b->rigidbody->settingsChanged_ = true;
                 b->rigidbody->velocityChanged_ = true;
             }
+        } else {
+            bullet_->refreshInert(*b);
         }
     }
     ownersStale_ = false;
@@ -240,6 +248,7 @@ void PhysicsWorld::place(BulletBody& b) {
     if (b.owner->parent() != b.parentSeen) {
         b.bodyOwner = findBodyOwner(*b.owner);
         b.parentSeen = b.owner->parent();
+        bullet_->refreshInert(b);
     }
     const WorldPose pose = WorldPose::of(t);
     const Vec3 position = pose.position();
