@@ -68,6 +68,7 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
                 return 1;
             }
         }
+        if (options.fps) host->showFrameRate();
         if (script) {
             script->screenshot = [&host](const std::string& file, std::string& error) {
                 return host->screenshot(file, error);

@@ -12,13 +12,14 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* Options::usage() {
-    return "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE]\n"
+    return "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE] [--fps]\n"
            "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
            "possible\n"
            "  --data-dir DIR   where User.json and the event logs live (default: $XDG_DATA_HOME/pawhouse)\n"
            "  --frames N       stop after N frames\n"
            "  --seed N         fix the random source\n"
-           "  --script FILE    play timed input: one '<frame> <verb> [args]' a line\n";
+           "  --script FILE    play timed input: one '<frame> <verb> [args]' a line\n"
+           "  --fps            the window prints its frame rate once a second on stderr\n";
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
@@ -34,6 +35,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fps") {
+            o.fps = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

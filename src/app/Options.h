@@ -11,6 +11,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<unsigned> seed;
     std::optional<std::string> script;
+    bool fps = false;
     bool help = false;
 
     /// Parses the arguments after the program name; nullopt with a message in `error` on bad input.

@@ -98,12 +98,14 @@ bool GlRenderer::drawFrame() {
 }
 
 void GlRenderer::render() {
-    if (!drawFrame()) return;
+    if (!shown_ || !drawFrame()) return;
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     target_->present(w, h);
     SDL_GL_SwapWindow(window_);
+    lastSwapEnd_ = SDL_GetPerformanceCounter();
+    ++framesShown_;
 }
 
 std::vector<std::uint8_t> GlRenderer::readFrame(int& width, int& height) const {

@@ -46,8 +46,14 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    /// Stage 10: draws the frame and shows it in the window.
+    /// Stage 10: draws the frame and shows it in the window (nothing while the window is not shown).
     void render() override;
+    /// Whether the window can be seen; a hidden or minimised window gets no frames.
+    void setShown(bool shown) { shown_ = shown; }
+    /// Frames shown in the window so far.
+    [[nodiscard]] std::uint64_t framesShown() const { return framesShown_; }
+    /// SDL's performance counter at the end of the last swap (0 before the first).
+    [[nodiscard]] std::uint64_t lastSwapEnd() const { return lastSwapEnd_; }
     /// Draws the frame into the offscreen target without showing it; false when detached.
     bool drawFrame();
     /// A frame has been drawn since the renderer started.
@@ -72,6 +78,9 @@ private:
     std::unique_ptr<AdOverlayPass> ads_;
     Stats stats_;
     bool hasFrame_ = false;
+    bool shown_ = true;
+    std::uint64_t framesShown_ = 0;
+    std::uint64_t lastSwapEnd_ = 0;
     bool reportedGlError_ = false;
 };
 
