@@ -105,6 +105,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The depth of the offscreen frame, so that frames can also be drawn into the window itself.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const SDL_Point size = fittedSize(settings);
     SDL_Window* window =
