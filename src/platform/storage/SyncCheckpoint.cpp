@@ -1,5 +1,6 @@
 #include "platform/storage/SyncCheckpoint.h"
 
+#include "platform/storage/FileCalls.h"
 #include "platform/storage/Storage.h"
 
 #include <cstdio>
@@ -11,6 +12,9 @@ constexpr std::chrono::seconds kInterval{1};
 }
 
 SyncCheckpoint& SyncCheckpoint::instance() {
+    // The worker syncs through the file calls; made first, they are destroyed after the
+    // checkpoint has stopped its worker at exit, never while it is still syncing.
+    static_cast<void>(FileCalls::current());
     static SyncCheckpoint checkpoint;
     return checkpoint;
 }
