@@ -112,8 +112,10 @@ void buildMeshesAndWidgets(Scene& s) {
     for (int i = 0; i < 100; ++i) {
         GameObject& w = s.createObject("Widget" + std::to_string(i), &root);
         RectTransform& r = w.addComponent<RectTransform>();
+        const int column = i % 10;
+        const int row = i / 10;
         r.anchoredPosition =
-            Vec2(static_cast<float>(i % 10) * 100.0f - 450.0f, static_cast<float>(i / 10) * 90.0f - 500.0f);
+            Vec2(static_cast<float>(column) * 100.0f - 450.0f, static_cast<float>(row) * 90.0f - 500.0f);
         r.sizeDelta = Vec2(92.0f, 80.0f);
         if (i % 5 < 3) {
             Image& img = w.addComponent<Image>();

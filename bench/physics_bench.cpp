@@ -134,10 +134,12 @@ void BM_PhysicsStep50(benchmark::State& state) {
         bodies.push_back(&o);
     }
     auto drop = [&bodies] {
-        for (std::size_t i = 0; i < bodies.size(); ++i)
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const std::size_t layer = i / 7;
             bodies[i]->transform().setPosition({static_cast<float>(i % 7) - 3.0f,
-                                                3.0f + static_cast<float>(i / 7),
+                                                3.0f + static_cast<float>(layer),
                                                 static_cast<float>(i % 5) - 2.0f});
+        }
     };
     drop();
     PhysicsWorld& world = PhysicsWorld::of(arena.engine);

@@ -2,10 +2,13 @@
 
 #include "ads/MediationAds.h"
 #include "app/ScriptRunner.h"
+#include "platform/audio/Microphone.h"
+#include "platform/audio/WavFileCapture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameHost.h"
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
@@ -56,6 +59,19 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
             }
         }
 
+        // Read before a window opens, so a bad file costs nothing but its message.
+        std::unique_ptr<platform::CaptureBackend> microphone;
+        if (options.mic) {
+            std::string error;
+            microphone = platform::WavFileCapture::load(*options.mic, error);
+            if (!microphone) {
+                std::cerr << "pawhouse: " << error << "\n";
+                return 2;
+            }
+        } else if (options.headless) {
+            microphone = platform::WavFileCapture::silent();
+        }
+
         std::unique_ptr<platform::FrameHost> host;
         if (options.headless) {
             host = std::make_unique<HeadlessHost>();
@@ -68,11 +84,21 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
                 return 1;
             }
         }
+        // After the window, which brings the desktop's own capture devices.
+        const bool ownMicrophone = microphone != nullptr;
+        if (ownMicrophone) platform::Microphone::installBackend(std::move(microphone));
         if (options.fps) host->showFrameRate();
         if (script) {
             script->screenshot = [&host](const std::string& file, std::string& error) {
                 return host->screenshot(file, error);
             };
+            if (!options.headless) {
+                // A scripted finger meets a full-screen ad the way the mouse does.
+                script->pressAbove = [&engine](platform::Vec2 point) {
+                    platform::HouseAdNetwork* ads = engine.module<platform::HouseAdNetwork>();
+                    return ads != nullptr && ads->pressAt(point);
+                };
+            }
         }
 
         engine.loadSceneNow(SceneCatalog::kFirstScene);
@@ -96,6 +122,7 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
             ++frames;
         }
         host.reset();
+        if (ownMicrophone) platform::Microphone::installBackend(nullptr);
     }
     platform::AnalyticsClient::shutdown();
     platform::SyncCheckpoint::flush();

@@ -4,6 +4,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/storage/Storage.h"
 
 #include <algorithm>
@@ -24,8 +25,18 @@ const std::map<std::string, VerbShape>& verbs() {
     static const std::map<std::string, VerbShape> table{
         {"press", {2, 2}}, {"move", {2, 2}}, {"release", {0, 0}}, {"tap", {2, 2}},
         {"click", {1, 1}}, {"load", {1, 1}}, {"inspect", {1, 1}}, {"dump", {0, 0}},
-        {"shot", {1, 1}},  {"quit", {0, 0}}, {"clock", {1, 1}}};
+        {"shot", {1, 1}},  {"quit", {0, 0}}, {"clock", {1, 1}},   {"drag", {2, 3}}};
     return table;
+}
+
+// How the help text names a verb's arguments; a verb missing here shows how many it takes.
+const std::map<std::string, std::string>& argumentNames() {
+    static const std::map<std::string, std::string> names{
+        {"press", "X Y"},     {"move", "X Y"},          {"tap", "X Y"},
+        {"click", "NAME"},    {"load", "SCENE"},        {"inspect", "NAME"},
+        {"shot", "FILE.png"}, {"drag", "A B [FRAMES]"}, {"clock", "SECONDS"},
+    };
+    return names;
 }
 
 bool parseFloat(const std::string& s, float& out) {
@@ -61,6 +72,13 @@ platform::Vec2 toScreen(float x, float y) {
             y * static_cast<float>(platform::Screen::height()) / 1920.0f};
 }
 
+platform::Vec2 toReference(platform::Vec2 screen) {
+    return {screen.x * 1080.0f / static_cast<float>(platform::Screen::width()),
+            screen.y * 1920.0f / static_cast<float>(platform::Screen::height())};
+}
+
+constexpr long kDefaultDragFrames = 30;
+
 } // namespace
 
 std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::string& error) {
@@ -72,6 +90,22 @@ std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::str
         return std::nullopt;
     }
     return parse(*text, path, error);
+}
+
+std::vector<std::string> ScriptRunner::verbUsage() {
+    std::vector<std::string> lines;
+    for (const auto& [verb, shape] : verbs()) {
+        std::string line = verb;
+        if (auto named = argumentNames().find(verb); named != argumentNames().end()) {
+            line += " " + named->second;
+        } else if (shape.maxArgs > 0) {
+            line += " (" + std::to_string(shape.minArgs);
+            if (shape.maxArgs != shape.minArgs) line += " to " + std::to_string(shape.maxArgs);
+            line += shape.maxArgs == 1 ? " argument)" : " arguments)";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const std::string& name,
@@ -134,11 +168,47 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
             if (!parseFloat(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
                 return fail("'clock' needs a number of seconds, 0 or more");
         }
+        if (c.verb == "drag" && c.args.size() == 3) {
+            // Each frame of a drag is a pending move: a minute of them is plenty.
+            constexpr long kLongestDrag = 3600;
+            long frames = 0;
+            auto [q, fec] = std::from_chars(c.args[2].data(), c.args[2].data() + c.args[2].size(), frames);
+            if (fec != std::errc() || q != c.args[2].data() + c.args[2].size() || frames < 1 ||
+                frames > kLongestDrag)
+                return fail("'drag' takes a whole number of frames from 1 to " +
+                            std::to_string(kLongestDrag) + ", not " + quote(c.args[2]));
+        }
         if (c.verb == "load" && !platform::SceneManager::hasScene(c.args[0]))
             return fail("no scene named " + quote(c.args[0]));
         runner.schedule(std::move(c));
     }
     return runner;
+}
+
+void ScriptRunner::press(platform::Vec2 screenPoint) {
+    pressTakenAbove_ = pressAbove && pressAbove(screenPoint);
+    if (!pressTakenAbove_) platform::Input::injectPress(screenPoint);
+}
+
+bool ScriptRunner::drag(const Command& c, std::string& error) {
+    // Both ends are read now: the path is a straight line even if B moves meanwhile.
+    std::optional<platform::Vec2> from = StateDump::screenCentreOf(c.args[0]);
+    std::optional<platform::Vec2> to = StateDump::screenCentreOf(c.args[1]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!(i == 0 ? from : to)) {
+            error = "no active object " + quote(c.args[i]) + " on screen to drag " + (i == 0 ? "from" : "to");
+            return false;
+        }
+    }
+    const long frames = c.args.size() == 3 ? std::stol(c.args[2]) : kDefaultDragFrames;
+    press(*from);
+    for (long k = 1; k <= frames; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(frames);
+        const platform::Vec2 at = toReference(*from + (*to - *from) * t);
+        schedule({c.frame + k, "move", {std::to_string(at.x), std::to_string(at.y)}, c.line});
+    }
+    schedule({c.frame + frames + 1, "release", {}, c.line});
+    return true;
 }
 
 void ScriptRunner::schedule(Command c) {
@@ -168,11 +238,12 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         return toScreen(x, y);
     };
     if (c.verb == "press") {
-        Input::injectPress(point());
+        press(point());
     } else if (c.verb == "move") {
-        Input::injectMove(point());
+        if (!pressTakenAbove_) Input::injectMove(point());
     } else if (c.verb == "release") {
-        Input::injectRelease();
+        if (!pressTakenAbove_) Input::injectRelease();
+        pressTakenAbove_ = false;
     } else if (c.verb == "tap" || c.verb == "click") {
         platform::Vec2 at;
         if (c.verb == "tap") {
@@ -180,14 +251,18 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         } else {
             std::optional<platform::Vec2> centre = StateDump::screenCentreOf(c.args[0]);
             if (!centre) {
-                error = "no active object " + quote(c.args[0]) + " to click";
+                error = platform::SceneManager::find(c.args[0], true)
+                            ? quote(c.args[0]) + " is off screen, nothing to click"
+                            : "no active object " + quote(c.args[0]) + " to click";
                 return false;
             }
             at = *centre;
         }
-        Input::injectPress(at);
+        press(at);
         // Released a frame later, as a finger would.
         schedule({c.frame + 1, "release", {}, c.line});
+    } else if (c.verb == "drag") {
+        return drag(c, error);
     } else if (c.verb == "load") {
         platform::SceneManager::loadScene(c.args[0]);
     } else if (c.verb == "inspect") {

@@ -314,8 +314,7 @@ bool JsonScanner::nextKey(std::string& key) {
 bool JsonScanner::nextElement() {
     if (failed_) return false;
     bool more = false;
-    if (!afterMember(']', more) || !more) return false;
-    return true;
+    return afterMember(']', more) && more;
 }
 
 bool JsonScanner::atEnd() {

@@ -40,8 +40,11 @@ bool payReward(int index, int times) {
         UserData::Instance->coin += times * q.reward;
         q.rewardReceived = true;
     });
-    if (AudioManager::Instance) AudioManager::Instance->Play("Coin", false, 1.0f);
     return true;
+}
+
+void playCoin() {
+    if (AudioManager::Instance) AudioManager::Instance->Play("Coin", false, 1.0f);
 }
 
 } // namespace
@@ -120,7 +123,9 @@ void DailyQuestPanelScript::init() {
 }
 
 void DailyQuestPanelScript::onClaim(int index) {
-    if (payReward(index, 1)) showClaimedRow(index);
+    if (!payReward(index, 1)) return;
+    showClaimedRow(index);
+    playCoin();
 }
 
 void DailyQuestPanelScript::onClaimDouble(int index) {
@@ -129,7 +134,9 @@ void DailyQuestPanelScript::onClaimDouble(int index) {
     AdMgr::Instance->OnRewardView(
         [self, index] {
             // Paid even when the panel has gone meanwhile: the ad was watched.
-            if (payReward(index, 2) && self) self->showClaimedRow(index);
+            if (!payReward(index, 2)) return;
+            if (self) self->showClaimedRow(index);
+            playCoin();
         },
         [] {});
 }

@@ -30,7 +30,11 @@ void LoadingProgress::Update() {
     const float shown = std::min(loaded, minimumSeconds > 0.0f ? elapsed_ / minimumSeconds : 1.0f);
     bar->setFillAmount(std::max(bar->fillAmount(), std::clamp(shown, 0.0f, 1.0f)));
     if (bar->fillAmount() >= 1.0f && loading) {
-        done_ = true;
-        loading->LoadScence();
+        // One frame at "Loading: 100%" before the home scene replaces the screen.
+        if (shownFull_) {
+            done_ = true;
+            loading->LoadScence();
+        }
+        shownFull_ = true;
     }
 }

@@ -27,4 +27,5 @@ private:
     std::size_t total_ = 0;
     float elapsed_ = 0.0f;
     bool done_ = false;
+    bool shownFull_ = false;
 };

@@ -10,7 +10,7 @@ std::string LoadingScript::textFor(float fill) {
     return "Loading: " + std::to_string(percent) + "%";
 }
 
-void LoadingScript::Update() {
+void LoadingScript::LateUpdate() {
     if (FullImage && LoadingText) LoadingText->text = textFor(FullImage->fillAmount());
 }
 

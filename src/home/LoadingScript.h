@@ -15,7 +15,8 @@ public:
     /// The percentage label.
     platform::Text* LoadingText = nullptr;
 
-    void Update() override;
+    // After every Update, so that the text shows the fill this frame ends with.
+    void LateUpdate() override;
     /// Loads the home scene "Menu".
     void LoadScence();
 

@@ -5,16 +5,11 @@
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 
-#include <functional>
-
 class MenuCameraScript : public platform::Component {
 public:
     platform::Vec3 cameraOriginalPosition{0.0f, 3.3f, -13.5f};
     platform::Vec3 cameraTargetPosition{-2.6f, 4.4f, 3.3f};
     float cameraSpeed = 45.0f;
-
-    /// Shows or hides the chooser panel; set while the home scene has a mini-game chooser.
-    static inline std::function<void(bool)> displayChooseGamePanel;
 
     void Update() override;
 };

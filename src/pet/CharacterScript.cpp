@@ -106,8 +106,9 @@ void CharacterScript::Start() {
     checkWashProgress();
     if (ReviveButton) {
         platform::Ref<CharacterScript> self(this);
+        // Both skins share the one button: only the active pet answers, so a press asks for one ad.
         ReviveButton->onClick.addListener([self] {
-            if (self) self->onRevive();
+            if (self && (!Instance || self.get() == Instance.get())) self->onRevive();
         });
     }
     playTheme(stage);

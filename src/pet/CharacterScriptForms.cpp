@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
+#include "rooms/EatingPanelScript.h"
 
 #include <array>
 #include <memory>
@@ -77,7 +78,10 @@ void CharacterScript::SetDemonStage(int demonStage) {
         }
         if (Light) Light->color = look.demon ? Color(1.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
     }
-    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(true);
+    if (EatingPanelScript::Instance) EatingPanelScript::Instance->enableShop();
+    // A sleeping pet keeps the HUD locked, also when its first frame comes after the bedroom's.
+    const bool sleeping = UserData::Instance && UserData::Instance->isSleeping;
+    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(!sleeping);
     isTransforming = false;
     playState("1_ldle_Animation");
 }

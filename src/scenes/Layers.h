@@ -17,6 +17,14 @@ public:
     static constexpr int kSoap = 11;
     /// Pieces of a burst pet.
     static constexpr int kBodyPieces = 12;
+    /// Hide and seek: the walls that block the view cones.
+    static constexpr int kHideWall = 20;
+    /// Hide and seek: the bots.
+    static constexpr int kHideBot = 21;
+    /// Hide and seek: the player's pet.
+    static constexpr int kHidePet = 22;
+    /// Hide and seek: the computer seeker (no cone looks for it).
+    static constexpr int kHideSeeker = 23;
 
     /// What the pet's touch ray tests.
     static constexpr int kPetTouchMask = platform::Physics::layerBit(kPetTouch);
@@ -26,6 +34,13 @@ public:
     /// What the washing ray tests: the pet's parts and the bubbles on them.
     static constexpr int kWashMask =
         platform::Physics::layerBit(kPetTouch) | platform::Physics::layerBit(kSoap);
+    /// What the seeking pet's cone looks for.
+    static constexpr int kPetConeTargets = platform::Physics::layerBit(kHideBot);
+    /// What the computer seeker's cone looks for: the bots and the pet.
+    static constexpr int kSeekerConeTargets =
+        platform::Physics::layerBit(kHideBot) | platform::Physics::layerBit(kHidePet);
+    /// What blocks a view cone.
+    static constexpr int kViewBlockers = platform::Physics::layerBit(kHideWall);
 
     /// The tag of the head volume.
     static constexpr const char* kHeadTag = "CharacterHead";

@@ -9,8 +9,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/menu/BodyPieces.h"
 #include "scenes/menu/DogModel.h"
+#include "scenes/menu/GameChooser.h"
 #include "scenes/menu/HomeHud.h"
 #include "scenes/menu/HouseRooms.h"
+#include "scenes/menu/KitchenPanel.h"
 #include "scenes/menu/WashPanel.h"
 
 using namespace platform;
@@ -42,12 +44,15 @@ Light& roomLight(Scene& scene) {
     return light;
 }
 
-// The sprite the feeding room shows at the finger while a food is dragged.
+// The sprite the feeding room shows at the finger while a food is dragged: in the plane of
+// the kitchen's drag surface, so it sits right under the finger, and drawn over the pet.
 Transform& foodItem(Scene& scene) {
     GameObject& food = scene.createObject("FoodItemTransform");
-    food.transform().setPosition(Vec3(0.0f, 2.0f, -1.4f));
-    food.transform().setLocalScale(Vec3(1.2f));
-    food.addComponent<SpriteRenderer>().sortingOrder = 5;
+    food.transform().setPosition(Vec3(0.0f, 2.0f, HouseRooms::kFoodDragDepth));
+    food.transform().setLocalScale(Vec3(0.75f));
+    SpriteRenderer& sprite = food.addComponent<SpriteRenderer>();
+    sprite.sortingOrder = 5;
+    sprite.overlay = true;
     food.setActive(false);
     return food.transform();
 }
@@ -78,5 +83,7 @@ void MenuScene::build(Scene& scene) {
         DogModel::build(scene, characters, look, FormLooks::make(look, daySky, hellSky), shared);
 
     UIScript& hud = HomeHud::build(scene, characters, popups);
+    GameChooser::build(scene, *hud.Panels->child(0));
+    KitchenPanel::build(scene, *hud.Panels->child(1), *shared.foodItem);
     WashPanel::build(scene, *hud.Panels->child(2));
 }

@@ -1,5 +1,6 @@
 #include "ads/AdMgr.h"
 #include "support/GameWorld.h"
+#include "support/StubAd.h"
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -12,46 +13,14 @@
 
 namespace {
 
-// An adapter whose readiness the test decides and whose shows the test completes.
-class StubAd : public IAd {
-public:
-    bool interReady = true, rewardReady = true, appOpenReady = true;
-    std::vector<std::string> calls;
-    platform::Action onAppOpen, onInter, onRewardSuccess, onRewardFail;
-    platform::AdInfoAction onRevenue;
-
-    void OnInit(bool, platform::Action a, platform::Action i, platform::Action s, platform::Action f,
-                platform::AdInfoAction r, platform::Action complete) override {
-        onAppOpen = std::move(a);
-        onInter = std::move(i);
-        onRewardSuccess = std::move(s);
-        onRewardFail = std::move(f);
-        onRevenue = std::move(r);
-        calls.push_back("OnInit");
-        if (complete) complete();
-    }
-    bool IsRewardReady() override { return rewardReady; }
-    bool IsInterReady() override { return interReady; }
-    void OnShowInter() override { calls.push_back("OnShowInter"); }
-    void OnShowBanner() override { calls.push_back("OnShowBanner"); }
-    void OnShowReward() override { calls.push_back("OnShowReward"); }
-    void OnShowAppOpenAds() override { calls.push_back("OnShowAppOpenAds"); }
-    void OnHideBanner() override { calls.push_back("OnHideBanner"); }
-    bool IsAppOpenAdsReady() override { return appOpenReady; }
-};
-
 class AdMgrTest : public ::testing::Test {
 protected:
     testsupport::GameWorld world;
-    StubAd* stub = nullptr;
+    testsupport::StubAd* stub = nullptr;
     platform::GameObject* failPanel = nullptr;
 
     void SetUp() override {
-        AdMgr::adapterFactory = [this] {
-            auto ad = std::make_unique<StubAd>();
-            stub = ad.get();
-            return ad;
-        };
+        testsupport::StubAd::install({.inter = true, .reward = true, .appOpen = true}, &stub);
         platform::SceneManager::registerScene("Boot", [this](platform::Scene& s) {
             auto& mgr = s.createObject("AdMgr").addComponent<AdMgr>();
             failPanel = &s.createObject("rewardAdFailed", &mgr.gameObject());

@@ -27,7 +27,11 @@ TEST(ScriptParseTest, BadLinesNameTheirLine) {
                  {"1 tap a b\n", "s.txt:1: 'tap' needs two numbers X Y"},
                  {"1 load Nowhere\n", "s.txt:1: no scene named 'Nowhere'"},
                  {"-4 dump\n", "s.txt:1: a line starts with its frame number"},
-                 {"7\n", "s.txt:1: a verb must follow the frame number"}};
+                 {"7\n", "s.txt:1: a verb must follow the frame number"},
+                 {"2 drag A\n", "s.txt:1: 'drag' takes 2 arguments"},
+                 {"2 drag A B 0\n", "s.txt:1: 'drag' takes a whole number of frames from 1 to 3600"},
+                 {"2 drag A B 1.5\n", "s.txt:1: 'drag' takes a whole number of frames from 1 to 3600"},
+                 {"2 drag A B 3601\n", "s.txt:1: 'drag' takes a whole number of frames from 1 to 3600"}};
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ScriptRunner::parse(c.text, "s.txt", error)) << c.text;
@@ -43,7 +47,7 @@ TEST(ScriptParseTest, BadLinesNameTheirLine) {
 TEST(OptionsTest, ParsesEveryOptionAndRefusesNonsense) {
     std::string error;
     std::optional<Options> o = Options::parse({"--headless", "--data-dir", "/tmp/x", "--frames", "300",
-                                               "--seed", "9", "--script", "s.txt", "--fps"},
+                                               "--seed", "9", "--script", "s.txt", "--mic", "v.wav", "--fps"},
                                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -53,10 +57,12 @@ TEST(OptionsTest, ParsesEveryOptionAndRefusesNonsense) {
     EXPECT_EQ(*o->frames, 300);
     EXPECT_EQ(*o->seed, 9u);
     EXPECT_EQ(*o->script, "s.txt");
+    EXPECT_EQ(*o->mic, "v.wav");
     for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"},
                                          {"--frames", "-3"},
                                          {"--frames", "12x"},
                                          {"--seed", "many"},
+                                         {"--mic"},
                                          {"--fast"}}) {
         EXPECT_FALSE(Options::parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
@@ -109,6 +115,36 @@ TEST_F(ScriptRunTest, ClickPressesAWidgetByNameAndInspectAndDumpReport) {
     EXPECT_EQ(dump["user"]["coin"], 0);
     for (const char* key : {"frame", "time", "playing", "events"})
         EXPECT_TRUE(dump.contains(key)) << key;
+}
+
+TEST_F(ScriptRunTest, DragCarriesTheFoodOntoTheHeadAndInspectGivesScreenPoints) {
+    home.start();
+    // The head is a 3D volume: drag and inspect see it where the camera does.
+    const std::string out = run("0 click FoodBar\n"
+                                "3 inspect foodItemImage\n"
+                                "3 inspect HeadVolume\n"
+                                "3 inspect Main Camera\n"
+                                "4 drag foodItemImage HeadVolume 12\n"
+                                "15 dump\n"
+                                "18 dump\n");
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<nlohmann::json> printed;
+    while (std::getline(lines, line))
+        printed.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(printed.size(), 5u);
+    const auto& picture = printed[0]["screen"];
+    const auto& head = printed[1]["screen"];
+    ASSERT_EQ(picture.size(), 2u);
+    ASSERT_EQ(head.size(), 2u);
+    EXPECT_LT(picture[1].get<float>(), 600.0f) << "the food frame sits low on the screen";
+    EXPECT_GT(head[1].get<float>(), 900.0f) << "the pet's head stands above the middle";
+    EXPECT_TRUE(printed[2]["screen"].is_null()) << "the camera's own position is not in view";
+    // Mid-drag the food is still held; it is let go on the frame after the last move.
+    EXPECT_EQ(printed[3]["user"]["listFoods"][0]["amount"], 1);
+    const auto& user = printed[4]["user"];
+    EXPECT_FLOAT_EQ(user["EatingProgress"].get<float>(), 0.2f);
+    EXPECT_EQ(user["listFoods"][0]["amount"], 0);
 }
 
 TEST_F(ScriptRunTest, ClickingSomethingAbsentStopsWithItsLine) {

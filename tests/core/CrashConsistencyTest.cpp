@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -68,6 +69,27 @@ TEST(CrashConsistencyTest, AKilledSaveLeavesAWholeRecordThatWasSaved) {
     platform::Storage::removeStaleTemporaries(UserData::filePath());
     for (const auto& entry : std::filesystem::directory_iterator(world.dataDir()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileSizeLimitTest, ASaveOverTheFileSizeLimitFailsLikeAFullDiskInsteadOfKillingTheGame) {
+    testsupport::GameWorld world;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{64, 64}; // bytes: far below one record
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        UserData().Init();
+        UserData::UpdateUserData([] { UserData::Instance->coin = 5; });
+        ::_exit(UserData::Instance && UserData::Instance->coin == 5 ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

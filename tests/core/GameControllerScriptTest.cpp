@@ -2,6 +2,7 @@
 #include "core/UserData.h"
 #include "core/UserDataJson.h"
 #include "support/GameWorld.h"
+#include "support/SavedRecord.h"
 
 #include "platform/clock/StampText.h"
 #include "platform/core/Scene.h"
@@ -27,16 +28,16 @@ protected:
     }
 
     // A saved record whose needs all stand at `level`, every stamp at kStamp.
-    void saveRecord(float level, const std::function<void(UserData&)>& tweak = nullptr) {
-        UserData d;
-        for (std::string* s :
-             {&d.lastGameTime, &d.lastEatTime, &d.lastWashTime, &d.lastSleepTime, &d.lastExerciseTime})
-            *s = platform::StampText::format(kStamp);
-        d.GameProgress = d.EatingProgress = d.WashProgress = d.SleepProgress = d.ExerciseProgress = level;
-        d.isGameRewardReceived = d.isEatingRewardReceived = d.isWashRewardReceived = d.isSleepRewardReceived =
-            d.isExerciseRewardReceived = true;
-        if (tweak) tweak(d);
-        std::ofstream(UserData::filePath()) << UserDataJson::serialise(d);
+    static void saveRecord(float level, const std::function<void(UserData&)>& tweak = nullptr) {
+        testsupport::saveRecord([&](UserData& d) {
+            for (std::string* s :
+                 {&d.lastGameTime, &d.lastEatTime, &d.lastWashTime, &d.lastSleepTime, &d.lastExerciseTime})
+                *s = platform::StampText::format(kStamp);
+            d.GameProgress = d.EatingProgress = d.WashProgress = d.SleepProgress = d.ExerciseProgress = level;
+            d.isGameRewardReceived = d.isEatingRewardReceived = d.isWashRewardReceived =
+                d.isSleepRewardReceived = d.isExerciseRewardReceived = true;
+            if (tweak) tweak(d);
+        });
     }
 
     // Starts the game the way the program does: a scene holding the controller.

@@ -3,6 +3,7 @@
 #include "core/GameControllerScript.h"
 #include "home/AppRating.h"
 #include "home/RateUsPanelScript.h"
+#include "platform/core/SceneManager.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/StoreReview.h"
 #include "platform/storage/Storage.h"
@@ -107,6 +108,9 @@ TEST_F(RateUsPanelTest, ATicketServesOneLaunchSoTheNextAsksForAFreshOne) {
     StoreReview::setServiceAvailable(true);
     openPrompt();
     AppRating& flow = *prompt().appRating;
+    platform::GameObject* named = platform::SceneManager::find("appRating");
+    ASSERT_NE(named, nullptr) << "the flow's object carries its field's name";
+    EXPECT_EQ(named->getComponent<AppRating>(), &flow);
     EXPECT_EQ(StoreReview::requestCount(), 0) << "the prompt's flow asks only when the player rates";
     home.click("rateButton");
     ASSERT_TRUE(home.stepUntil([] { return StoreReview::launchCount() == 1; }, 2.0f));

@@ -6,16 +6,18 @@
 // events the game relies on.
 
 #include "support/GameWorld.h"
+#include "support/SavedRecord.h"
+#include "support/StubAd.h"
 
 #include "ads/AdMgr.h"
 #include "core/AudioManager.h"
 #include "core/GameControllerScript.h"
 #include "core/UserData.h"
-#include "core/UserDataJson.h"
 #include "pet/BreakBodyPartsScript.h"
 #include "pet/CharacterAnimatorScript.h"
 #include "pet/CharacterScript.h"
 #include "pet/SelfDestroyBodyParts.h"
+#include "scenes/Layers.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -32,7 +34,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,29 +42,6 @@
 namespace pettest {
 
 using namespace platform;
-
-/// An ad adapter whose readiness the test decides; shows wait until the test completes them.
-class StubAd : public IAd {
-public:
-    bool interReady = false;
-    bool rewardReady = true;
-    Action onInter, onRewardSuccess, onRewardFail;
-
-    void OnInit(bool, Action, Action i, Action s, Action f, AdInfoAction, Action done) override {
-        onInter = std::move(i);
-        onRewardSuccess = std::move(s);
-        onRewardFail = std::move(f);
-        if (done) done();
-    }
-    bool IsRewardReady() override { return rewardReady; }
-    bool IsInterReady() override { return interReady; }
-    void OnShowInter() override {}
-    void OnShowBanner() override {}
-    void OnShowReward() override {}
-    void OnShowAppOpenAds() override {}
-    void OnHideBanner() override {}
-    bool IsAppOpenAdsReady() override { return false; }
-};
 
 /// A timed clip that ends with `handler` (and its argument).
 inline AnimationClip endingWith(const std::string& name, const std::string& handler,
@@ -75,10 +53,8 @@ inline AnimationClip endingWith(const std::string& name, const std::string& hand
 
 class PetFixture : public ::testing::Test {
 protected:
-    static constexpr int kTouchLayer = 8;
-
     testsupport::GameWorld world;
-    StubAd* ads = nullptr;
+    testsupport::StubAd* ads = nullptr;
 
     CharacterScript* pet = nullptr;
     Animator* animator = nullptr;
@@ -99,11 +75,7 @@ protected:
         CharacterScript::isTransforming = CharacterScript::isToilet = CharacterScript::isEating =
             CharacterScript::isLooking = false;
         CharacterAnimatorScript::isMoving = false;
-        AdMgr::adapterFactory = [this] {
-            auto ad = std::make_unique<StubAd>();
-            ads = ad.get();
-            return ad;
-        };
+        testsupport::StubAd::install({.reward = true}, &ads);
     }
 
     void TearDown() override {
@@ -113,11 +85,7 @@ protected:
     }
 
     /// Writes the save file the game will load: a first-run record changed by `tweak`.
-    void saveRecord(const std::function<void(UserData&)>& tweak) {
-        UserData record;
-        tweak(record);
-        std::ofstream(UserData::filePath()) << UserDataJson::serialise(record);
-    }
+    static void saveRecord(const std::function<void(UserData&)>& tweak) { testsupport::saveRecord(tweak); }
 
     /// Builds and loads the scene; the pet is the active one, as the HUD would make it.
     void load() {
@@ -250,10 +218,10 @@ private:
         pet->Particle = &child("Particle").addComponent<ParticleSystem>();
 
         GameObject& touch = child("Touch");
-        touch.layer = kTouchLayer;
+        touch.layer = Layers::kPetTouch;
         touch.transform().setPosition(Vec3(0, 1, 0));
         touch.addComponent<BoxCollider>(Vec3(2, 2, 2)).setTrigger(true);
-        pet->layer = Physics::layerBit(kTouchLayer);
+        pet->layer = Layers::kPetTouchMask;
         // Something solid on another layer right in front of the pet: the touch ray must pass it.
         GameObject& glass = s.createObject("Glass");
         glass.transform().setPosition(Vec3(0, 1, -5));

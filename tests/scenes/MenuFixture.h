@@ -4,11 +4,12 @@
 // every completion runs at once and no overlay covers the screen.
 
 #include "support/GameWorld.h"
+#include "support/SavedRecord.h"
+#include "support/StubAd.h"
 
 #include "ads/AdMgr.h"
 #include "core/GameControllerScript.h"
 #include "core/UserData.h"
-#include "core/UserDataJson.h"
 #include "home/RoomsScript.h"
 #include "home/UIScript.h"
 #include "pet/CharacterAnimatorScript.h"
@@ -21,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,22 +29,6 @@
 namespace scenetest {
 
 using namespace platform;
-
-/// An ad adapter with nothing ever ready.
-class NoAds : public IAd {
-public:
-    void OnInit(bool, Action, Action, Action, Action, AdInfoAction, Action done) override {
-        if (done) done();
-    }
-    bool IsRewardReady() override { return false; }
-    bool IsInterReady() override { return false; }
-    void OnShowInter() override {}
-    void OnShowBanner() override {}
-    void OnShowReward() override {}
-    void OnShowAppOpenAds() override {}
-    void OnHideBanner() override {}
-    bool IsAppOpenAdsReady() override { return false; }
-};
 
 class MenuFixture : public ::testing::Test {
 protected:
@@ -56,7 +40,7 @@ protected:
         CharacterAnimatorScript::isMoving = false;
         GameControllerScript::moveCamera = false;
         GameControllerScript::isCameraInit = false;
-        AdMgr::adapterFactory = [] { return std::make_unique<NoAds>(); };
+        testsupport::StubAd::install(); // nothing ever ready
     }
 
     void TearDown() override {
@@ -65,11 +49,7 @@ protected:
     }
 
     /// Writes the save file the game will load: a first-run record changed by `tweak`.
-    static void saveRecord(const std::function<void(UserData&)>& tweak) {
-        UserData record;
-        tweak(record);
-        std::ofstream(UserData::filePath()) << UserDataJson::serialise(record);
-    }
+    static void saveRecord(const std::function<void(UserData&)>& tweak) { testsupport::saveRecord(tweak); }
 
     /// Starts the game as the program does and enters the home scene; runs its first frame.
     void loadMenu() {

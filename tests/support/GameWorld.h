@@ -12,6 +12,8 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/Storage.h"
 
+#include <cmath>
+
 namespace testsupport {
 
 class GameWorld {
@@ -34,7 +36,7 @@ public:
 
     /// Steps whole frames of 1/60 s covering `seconds`.
     void stepSeconds(float seconds) {
-        int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        const auto frames = static_cast<int>(std::lround(seconds * 60.0f));
         for (int i = 0; i < frames; ++i)
             engine_.step(platform::Engine::kHeadlessDeltaTime);
     }

@@ -2,6 +2,7 @@
 // Starts the game the way the program does (Loading, then Menu) and presses widgets by name.
 
 #include "support/GameWorld.h"
+#include "support/SavedRecord.h"
 
 #include "ads/MediationAds.h"
 #include "core/UserData.h"
@@ -23,11 +24,7 @@ public:
     explicit HomeScene(GameWorld& world) : world_(world) { MediationAds::install(); }
 
     /// Writes a saved record first, so the game starts from it.
-    void saveRecord(const std::function<void(UserData&)>& tweak) {
-        UserData d;
-        tweak(d);
-        std::ofstream(UserData::filePath()) << UserDataJson::serialise(d);
-    }
+    static void saveRecord(const std::function<void(UserData&)>& tweak) { testsupport::saveRecord(tweak); }
 
     /// Boots through the loading screen until the home scene runs.
     void start() {
@@ -59,6 +56,26 @@ public:
         ASSERT_TRUE(at) << path << " is not on screen";
         platform::Input::injectPress(*at);
         world_.engine().step();
+        platform::Input::injectRelease();
+        world_.engine().step();
+    }
+
+    /// Presses at the centre of `from`, moves in a straight line to the centre of `to` over
+    /// `frames` frames and releases on the next one (3D objects seen through the main camera).
+    void drag(const std::string& from, const std::string& to, int frames = 20) {
+        platform::GameObject* a = platform::SceneManager::find(from, true);
+        platform::GameObject* b = platform::SceneManager::find(to, true);
+        ASSERT_TRUE(a && b) << "no active " << (a ? to : from);
+        std::optional<platform::Vec2> start = platform::UiHelpers::screenCentreOf(*a);
+        std::optional<platform::Vec2> end = platform::UiHelpers::screenCentreOf(*b);
+        ASSERT_TRUE(start && end) << from << " or " << to << " is not on screen";
+        platform::Input::injectPress(*start);
+        world_.engine().step();
+        for (int k = 1; k <= frames; ++k) {
+            platform::Input::injectMove(*start + (*end - *start) *
+                                                     (static_cast<float>(k) / static_cast<float>(frames)));
+            world_.engine().step();
+        }
         platform::Input::injectRelease();
         world_.engine().step();
     }

@@ -35,8 +35,9 @@ protected:
     }
 
     [[nodiscard]] int run(const fs::path& output, const fs::path& log) const {
-        const std::string command = "\"" + kGenerator.string() + "\" \"" + output.string() + "\" 2> \"" +
-                                    log.string() + "\" > /dev/null";
+        std::string command = "\"";
+        command +=
+            kGenerator.string() + "\" \"" + output.string() + "\" 2> \"" + log.string() + "\" > /dev/null";
         return std::system(command.c_str());
     }
 

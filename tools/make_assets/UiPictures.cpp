@@ -1,5 +1,8 @@
 #include "UiPictures.h"
 
+#include "AppIcon.h"
+#include "UiGym.h"
+
 #include <array>
 
 namespace assetgen {
@@ -42,11 +45,16 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/water", 192, 192, ui::water},
     PictureEntry{"Images/UI/soap", 192, 192, ui::soap},
     PictureEntry{"Images/UI/toilet", 192, 192, ui::toilet},
+    PictureEntry{"Images/UI/soap_bubble", 128, 128, ui::soapBubble},
     PictureEntry{"Images/UI/mic_on", 192, 192, ui::micOn},
     PictureEntry{"Images/UI/mic_off", 192, 192, ui::micOff},
     PictureEntry{"Images/UI/shop", 192, 192, ui::shop},
     PictureEntry{"Images/UI/dance", 192, 192, ui::dance},
     PictureEntry{"Images/UI/lift", 192, 192, ui::lift},
+    PictureEntry{"Images/UI/weight", 192, 192, ui::weight},
+    PictureEntry{"Images/UI/dance_spin", 192, 192, ui::danceSpin},
+    PictureEntry{"Images/UI/dance_hop", 192, 192, ui::danceHop},
+    PictureEntry{"Images/UI/dance_disco", 192, 192, ui::danceDisco},
     PictureEntry{"Images/UI/face_pug", 256, 256, ui::facePug},
     PictureEntry{"Images/UI/face_shiba", 256, 256, ui::faceShiba},
     PictureEntry{"Images/UI/game_flappy", 256, 256, ui::gameFlappy},
@@ -56,6 +64,8 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/game_hide", 256, 256, ui::gameHide},
     PictureEntry{"Images/UI/logo", 1024, 448, ui::logo},
     PictureEntry{"Images/UI/background_loading", 540, 960, ui::backgroundLoading},
+    // The window's icon.
+    PictureEntry{"Images/UI/app_icon", 256, 256, appIcon},
 };
 
 } // namespace

@@ -47,11 +47,13 @@ void playAd(Canvas& c);
 void water(Canvas& c);
 void soap(Canvas& c);
 void toilet(Canvas& c);
+void soapBubble(Canvas& c);
 void micOn(Canvas& c);
 void micOff(Canvas& c);
 void shop(Canvas& c);
 void dance(Canvas& c);
 void lift(Canvas& c);
+void weight(Canvas& c);
 // Faces of the two skins, the mini-game buttons, and the loading screen's art.
 void facePug(Canvas& c);
 void faceShiba(Canvas& c);

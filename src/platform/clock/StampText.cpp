@@ -46,7 +46,8 @@ std::string formatWithLocale(const std::locale& locale, int hour, const char* co
     tm.tm_min = kSampleMinute;
     tm.tm_sec = kSampleSecond;
     tm.tm_wday = static_cast<int>(std::chrono::weekday(days).c_encoding());
-    tm.tm_yday = (days - std::chrono::sys_days(std::chrono::year(kSampleYear) / 1 / 1)).count();
+    tm.tm_yday =
+        static_cast<int>((days - std::chrono::sys_days(std::chrono::year(kSampleYear) / 1 / 1)).count());
     std::ostringstream out;
     out.imbue(locale);
     out << std::put_time(&tm, conversion);

@@ -14,6 +14,7 @@ public:
     Trackable() : life_(std::make_shared<char>(0)) {}
     // A copy is a new object with a life of its own.
     Trackable(const Trackable&) : Trackable() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so nothing can go wrong
     Trackable& operator=(const Trackable&) { return *this; }
     virtual ~Trackable() = default;
 

@@ -37,7 +37,7 @@ std::string countdownText(const HouseAdOverlay& overlay) {
 
 void AdOverlayPass::draw(int width, int height) {
     drewOverlay_ = drewBanner_ = false;
-    const HouseAdNetwork* network = HouseAdNetwork::find(engine_);
+    const HouseAdNetwork* network = engine_.module<HouseAdNetwork>();
     if (!network) return;
     const std::optional<HouseAdOverlay> overlay = network->currentOverlay();
     const std::optional<HouseBannerView> banner = network->visibleBanner();

@@ -6,7 +6,9 @@
 #include "platform/desktop/OpenAlDevice.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlUrlOpener.h"
+#include "platform/desktop/WindowIcon.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/services/HouseAdNetwork.h"
 
 #include <SDL.h>
@@ -117,6 +119,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
+    if (std::string iconError; !settings.icon.empty() && !WindowIcon::apply(window, settings.icon, iconError))
+        std::fprintf(stderr, "pawhouse: %s\n", iconError.c_str()); // no reason to stay closed
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context || SDL_GL_MakeCurrent(window, context) != 0 || epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 core is not available (" + sdlError() + ")";

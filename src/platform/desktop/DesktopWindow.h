@@ -29,6 +29,8 @@ struct DesktopWindowSettings {
     int width = 540;
     int height = 960;
     std::string title = "Pawhouse";
+    /// The window's icon, a picture below the assets; empty: the system's default.
+    std::string icon = "Images/UI/app_icon.png";
     /// Waits for the display's refresh on each frame; when the driver cannot, frames are
     /// paced to 60 per second instead. Off: frames run as fast as they draw (benchmarks, tests).
     bool vsync = true;

@@ -3,6 +3,7 @@
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/RenderTarget.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

@@ -18,7 +18,7 @@ std::vector<std::uint8_t> discPixels(int size) {
             const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float a = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.06f, 0.0f, 1.0f);
-            std::uint8_t* p = &px[static_cast<std::size_t>((y * size + x) * 4)];
+            std::uint8_t* p = &px[static_cast<std::size_t>(y * size + x) * 4];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::lround(a * a * (3.0f - 2.0f * a) * 255.0f));
         }

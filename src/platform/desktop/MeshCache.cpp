@@ -104,9 +104,9 @@ void MeshCache::bindInstances(const GpuMesh& mesh, GLuint instanceBuffer, std::s
                               reinterpret_cast<const void*>(base + offset));
     };
     for (GLuint c = 0; c < 4; ++c)
-        pointer(kInstanceModel + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+        pointer(kInstanceModel + c, 4, offsetof(Instance, model) + sizeof(float) * 4 * c);
     for (GLuint c = 0; c < 3; ++c)
-        pointer(kInstanceNormal + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+        pointer(kInstanceNormal + c, 3, offsetof(Instance, normal) + sizeof(float) * 3 * c);
     pointer(kInstanceColor, 4, offsetof(Instance, color));
 }
 

@@ -49,18 +49,18 @@ Vec2 SdlInputPump::toScreen(int x, int y) const {
 
 void SdlInputPump::press(Vec2 point) {
     pointerHeld_ = true;
-    HouseAdNetwork* ads = HouseAdNetwork::find(engine_);
+    HouseAdNetwork* ads = engine_.module<HouseAdNetwork>();
     pressTakenByAd_ = ads && ads->pressAt(point);
     if (pressTakenByAd_) return;
-    Input::injectMove(point);
-    Input::injectPress(point);
+    engine_.input().queueMove(point);
+    engine_.input().queuePress(point);
 }
 
 void SdlInputPump::releaseAll() {
-    if (pointerHeld_ && !pressTakenByAd_) Input::injectRelease();
+    if (pointerHeld_ && !pressTakenByAd_) engine_.input().queueRelease();
     pointerHeld_ = pressTakenByAd_ = false;
     for (std::string& key : keysHeld_)
-        Input::injectKey(std::move(key), false);
+        engine_.input().queueKey(std::move(key), false);
     keysHeld_.clear();
 }
 
@@ -79,13 +79,13 @@ void SdlInputPump::handle(const SDL_Event& event) {
             press(toScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (!pressTakenByAd_) Input::injectMove(toScreen(event.motion.x, event.motion.y));
+        if (!pressTakenByAd_) engine_.input().queueMove(toScreen(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
         if (!pressTakenByAd_) {
-            Input::injectMove(toScreen(event.button.x, event.button.y));
-            Input::injectRelease();
+            engine_.input().queueMove(toScreen(event.button.x, event.button.y));
+            engine_.input().queueRelease();
         }
         pointerHeld_ = pressTakenByAd_ = false;
         break;
@@ -98,7 +98,7 @@ void SdlInputPump::handle(const SDL_Event& event) {
         if (down && std::find(keysHeld_.begin(), keysHeld_.end(), name) == keysHeld_.end())
             keysHeld_.push_back(name);
         if (!down) std::erase(keysHeld_, name);
-        Input::injectKey(std::move(name), down);
+        engine_.input().queueKey(std::move(name), down);
         break;
     }
     default:

@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace platform {
 

@@ -53,7 +53,7 @@ int verticalOf(TextAnchor anchor) {
 
 void UiPass::draw(int width, int height) {
     stats_ = Stats{};
-    EventSystem* events = EventSystem::current();
+    EventSystem* events = EventSystem::find();
     if (!events) return;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

@@ -4,6 +4,7 @@
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/Shaders.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/ParticleSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -116,8 +117,10 @@ void WorldPass::draw(int width, int height) {
         glDepthMask(GL_FALSE);
         drawMeshes(opaque_.size(), items_.size());
         glDisable(GL_CULL_FACE);
-        drawSprites(*camera, viewProjection);
+        drawSprites(*camera, viewProjection, false);
         drawParticles(*camera, viewProjection);
+        glDisable(GL_DEPTH_TEST);
+        drawSprites(*camera, viewProjection, true);
         glDepthMask(GL_TRUE);
     }
     glFrontFace(GL_CW);
@@ -294,7 +297,7 @@ void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
     glFrontFace(GL_CW);
 }
 
-void WorldPass::drawSprites(const Camera& camera, const Mat4& viewProjection) {
+void WorldPass::drawSprites(const Camera& camera, const Mat4& viewProjection, bool overlay) {
     RenderRegistry* registry = RenderRegistry::find();
     if (!registry) return;
     struct Entry {
@@ -305,7 +308,7 @@ void WorldPass::drawSprites(const Camera& camera, const Mat4& viewProjection) {
     const Vec3 eye = camera.transform().position();
     const Vec3 forward = camera.transform().forward();
     for (SpriteRenderer* r : registry->spriteRenderers()) {
-        if (!r->isActiveAndEnabled() || !r->sprite) continue;
+        if (!r->isActiveAndEnabled() || !r->sprite || r->overlay != overlay) continue;
         entries.push_back({r, glm::dot(r->transform().position() - eye, forward)});
     }
     if (entries.empty()) return;

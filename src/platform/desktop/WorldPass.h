@@ -57,7 +57,8 @@ private:
     void useMeshProgram(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting);
     // Draws items [first, last) of the uploaded instances, one call per run of alike items.
     void drawMeshes(std::size_t first, std::size_t last);
-    void drawSprites(const Camera& camera, const Mat4& viewProjection);
+    // The sprites drawn in the world (depth tested), or those drawn over it.
+    void drawSprites(const Camera& camera, const Mat4& viewProjection, bool overlay);
     void drawParticles(const Camera& camera, const Mat4& viewProjection);
     [[nodiscard]] static Lighting gatherLights();
 

@@ -18,35 +18,35 @@ constexpr float kMouseXUnitsPerScreen = 36.0f;
 } // namespace
 
 bool Input::getMouseButtonDown(int button) {
-    Input* s = state();
-    return button == 0 && s && s->down;
+    const Input* s = state();
+    return button == 0 && s && s->down_;
 }
 
 bool Input::getMouseButton(int button) {
-    Input* s = state();
-    return button == 0 && s && (s->held || s->heldDuringFrame);
+    const Input* s = state();
+    return button == 0 && s && (s->held_ || s->heldDuringFrame_);
 }
 
 bool Input::getMouseButtonUp(int button) {
-    Input* s = state();
-    return button == 0 && s && s->up;
+    const Input* s = state();
+    return button == 0 && s && s->up_;
 }
 
 Vec2 Input::mousePosition() {
-    Input* s = state();
-    return s ? s->position : Vec2(0.0f);
+    const Input* s = state();
+    return s ? s->position_ : Vec2(0.0f);
 }
 
 float Input::getAxis(std::string_view name) {
-    Input* s = state();
+    const Input* s = state();
     if (!s) return 0.0f;
     if (name == "Mouse X")
-        return s->deltaX / static_cast<float>(std::max(1, Screen::width())) * kMouseXUnitsPerScreen;
+        return s->deltaX_ / static_cast<float>(std::max(1, Screen::width())) * kMouseXUnitsPerScreen;
     auto pair = [&](std::string_view neg1, std::string_view neg2, std::string_view pos1,
                     std::string_view pos2) {
         float v = 0.0f;
-        if (keyIn(s->keysHeld, neg1) || keyIn(s->keysHeld, neg2)) v -= 1.0f;
-        if (keyIn(s->keysHeld, pos1) || keyIn(s->keysHeld, pos2)) v += 1.0f;
+        if (keyIn(s->keysHeld_, neg1) || keyIn(s->keysHeld_, neg2)) v -= 1.0f;
+        if (keyIn(s->keysHeld_, pos1) || keyIn(s->keysHeld_, pos2)) v += 1.0f;
         return v;
     };
     if (name == "Horizontal") return pair("left", "a", "right", "d");
@@ -55,60 +55,64 @@ float Input::getAxis(std::string_view name) {
 }
 
 bool Input::getKey(std::string_view key) {
-    Input* s = state();
-    return s && keyIn(s->keysHeld, key);
+    const Input* s = state();
+    return s && keyIn(s->keysHeld_, key);
 }
 
-void Input::injectPress(Vec2 p) {
-    if (Input* s = state()) s->queue.push_back({Event::Kind::Press, p, {}});
+void Input::injectPress(Vec2 screenPosition) {
+    if (Input* s = state()) s->queuePress(screenPosition);
 }
 
-void Input::injectMove(Vec2 p) {
-    if (Input* s = state()) s->queue.push_back({Event::Kind::Move, p, {}});
+void Input::injectMove(Vec2 screenPosition) {
+    if (Input* s = state()) s->queueMove(screenPosition);
 }
 
 void Input::injectRelease() {
-    if (Input* s = state()) s->queue.push_back({Event::Kind::Release, s->position, {}});
+    if (Input* s = state()) s->queueRelease();
 }
 
 void Input::injectKey(std::string key, bool down) {
-    if (Input* s = state())
-        s->queue.push_back({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, {}, std::move(key)});
+    if (Input* s = state()) s->queueKey(std::move(key), down);
+}
+
+void Input::queuePress(Vec2 screenPosition) { queue_.push_back({Pending::Kind::Press, screenPosition, {}}); }
+
+void Input::queueMove(Vec2 screenPosition) { queue_.push_back({Pending::Kind::Move, screenPosition, {}}); }
+
+void Input::queueRelease() { queue_.push_back({Pending::Kind::Release, position_, {}}); }
+
+void Input::queueKey(std::string key, bool down) {
+    queue_.push_back({down ? Pending::Kind::KeyDown : Pending::Kind::KeyUp, {}, std::move(key)});
 }
 
 void Input::beginFrame() {
-    down = up = heldDuringFrame = false;
-    deltaX = 0.0f;
-    for (const Event& e : queue) {
+    down_ = up_ = heldDuringFrame_ = false;
+    deltaX_ = 0.0f;
+    for (const Pending& e : queue_) {
         switch (e.kind) {
-        case Event::Kind::Press:
-            if (!held) down = true;
-            held = true;
-            heldDuringFrame = true;
-            position = e.position;
+        case Pending::Kind::Press:
+            if (!held_) down_ = true;
+            held_ = true;
+            heldDuringFrame_ = true;
+            position_ = e.position;
             break;
-        case Event::Kind::Move:
-            if (held) deltaX += e.position.x - position.x;
-            position = e.position;
+        case Pending::Kind::Move:
+            if (held_) deltaX_ += e.position.x - position_.x;
+            position_ = e.position;
             break;
-        case Event::Kind::Release:
-            if (held) up = true;
-            held = false;
+        case Pending::Kind::Release:
+            if (held_) up_ = true;
+            held_ = false;
             break;
-        case Event::Kind::KeyDown:
-            if (!keyIn(keysHeld, e.key)) keysHeld.push_back(e.key);
+        case Pending::Kind::KeyDown:
+            if (!keyIn(keysHeld_, e.key)) keysHeld_.push_back(e.key);
             break;
-        case Event::Kind::KeyUp:
-            std::erase(keysHeld, e.key);
+        case Pending::Kind::KeyUp:
+            std::erase(keysHeld_, e.key);
             break;
         }
     }
-    queue.clear();
-}
-
-void Screen::setSize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+    queue_.clear();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // one snapshot per frame. Backends, tests and scripts inject events; the engine folds them
 // into the snapshot at the start of each frame.
 
+#include "platform/input/Screen.h"
 #include "platform/math/Math.h"
 
 #include <string>
@@ -35,34 +36,36 @@ public:
     static void injectKey(std::string key, bool down);
 
     // --- engine side ------------------------------------------------------------------
+    /// Queues events for the next snapshot (the static injectors queue on the current engine's).
+    void queuePress(Vec2 screenPosition);
+    void queueMove(Vec2 screenPosition);
+    void queueRelease();
+    void queueKey(std::string key, bool down);
     /// Folds the queued events into this frame's snapshot.
     void beginFrame();
 
-    struct Event {
+    /// This frame's snapshot of the pointer, for the widgets' event system.
+    [[nodiscard]] bool pressedThisFrame() const { return down_; }
+    [[nodiscard]] bool releasedThisFrame() const { return up_; }
+    /// Held at the end of this frame's events.
+    [[nodiscard]] bool held() const { return held_; }
+    [[nodiscard]] Vec2 position() const { return position_; }
+
+private:
+    struct Pending {
         enum class Kind { Press, Move, Release, KeyDown, KeyUp } kind;
         Vec2 position{0.0f};
         std::string key;
     };
-    std::vector<Event> queue;
-    bool down = false;
-    bool held = false;
-    bool up = false;
-    bool heldDuringFrame = false;
-    Vec2 position{0.0f};
-    float deltaX = 0.0f;
-    std::vector<std::string> keysHeld;
-};
 
-/// The size of the drawing surface in pixels (headless: the 1080x1920 reference).
-class Screen {
-public:
-    [[nodiscard]] static int width() { return width_; }
-    [[nodiscard]] static int height() { return height_; }
-    static void setSize(int width, int height);
-
-private:
-    static inline int width_ = 1080;
-    static inline int height_ = 1920;
+    std::vector<Pending> queue_;
+    bool down_ = false;
+    bool held_ = false;
+    bool up_ = false;
+    bool heldDuringFrame_ = false;
+    Vec2 position_{0.0f};
+    float deltaX_ = 0.0f;
+    std::vector<std::string> keysHeld_;
 };
 
 } // namespace platform

@@ -34,7 +34,7 @@ using Color = glm::vec4;
 [[nodiscard]] Quat eulerToQuat(const Vec3& degrees);
 
 /// Euler angles in degrees (each in 0..360) of a rotation, inverse of eulerToQuat.
-[[nodiscard]] Vec3 quatToEuler(const Quat& rotation);
+[[nodiscard]] Vec3 quatToEuler(const Quat& q);
 
 /// A rotation about an axis by an angle in degrees.
 [[nodiscard]] Quat angleAxis(float degrees, const Vec3& axis);

@@ -140,8 +140,11 @@ void BulletWorld::configure(BulletBody& body, BulletBody::Kind kind) {
     btRigidBody& o = *body.object;
     if (body.inWorld) world_->removeRigidBody(&o);
     body.kind = kind;
+    // The trigger flag goes too: the caller records the body as responding, and the next
+    // placement sets it again for a trigger.
     int flags = o.getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (kind == BulletBody::Kind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (kind == BulletBody::Kind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (kind != BulletBody::Kind::Dynamic) {

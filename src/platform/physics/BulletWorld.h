@@ -147,7 +147,7 @@ private:
 // Hands the bodies of broadphase leaves to a visitor.
 template <class F> struct LeafVisitor : btDbvt::ICollide {
     explicit LeafVisitor(F& v) : visit(v) {}
-    void Process(const btDbvtNode* leaf) {
+    void Process(const btDbvtNode* leaf) override {
         if (BulletBody* b = bodyOf(static_cast<const btBroadphaseProxy*>(leaf->data))) visit(*b);
     }
     F& visit;

@@ -73,14 +73,14 @@ public:
     // --- joining and leaving (components call these from OnEnable / OnDisable) --------------
     void add(Collider& collider);
     void remove(Collider& collider);
-    void add(Rigidbody& body);
-    void remove(Rigidbody& body);
+    void add(Rigidbody& rb);
+    void remove(Rigidbody& rb);
     void add(ParticleSystem& system);
     void remove(ParticleSystem& system);
     /// A collider's size, centre or trigger flag changed.
     void colliderChanged(Collider& collider);
     /// A rigid body's settings changed.
-    void rigidbodyChanged(Rigidbody& body);
+    void rigidbodyChanged(Rigidbody& rb);
 
     /// The Bullet side, for the character controller.
     [[nodiscard]] detail::BulletWorld& bullet() { return *bullet_; }

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/render/RenderRegistry.h"
 
 #include <algorithm>

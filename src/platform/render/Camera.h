@@ -9,6 +9,7 @@
 // faces (clockwise as seen from the side they face) stay clockwise on screen: glFrontFace(GL_CW).
 
 #include "platform/core/Component.h"
+#include "platform/input/Screen.h"
 #include "platform/math/Math.h"
 #include "platform/math/Ray.h"
 

@@ -21,6 +21,8 @@ public:
     bool flipY = false;
     /// Higher orders draw later (on top); equal orders draw far to near.
     int sortingOrder = 0;
+    /// Drawn over the world, whatever lies in front of it (a dragged item, a pointer marker).
+    bool overlay = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -127,8 +127,11 @@ bool AppInfo::isWebAddress(std::string_view url) {
     }
     for (const unsigned char c : url)
         if (c <= ' ' || c >= 0x7f) return false;
-    const std::size_t hostEnd = rest.find_first_of("/?#");
-    return hostEnd != 0 && !rest.empty();
+    // Browsers read a backslash as a slash, so "evil\\@good" would not go where it seems to.
+    if (url.find('\\') != std::string_view::npos) return false;
+    // A real host (with an optional port) and no user name or password before it.
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    return authority.find('@') == std::string_view::npos && isHostName(authority);
 }
 
 bool AppInfo::openURL(std::string_view url) {

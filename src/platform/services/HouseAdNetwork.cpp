@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/random/Random.h"
 
 #include <algorithm>
@@ -42,7 +43,9 @@ HouseAdNetwork& HouseAdNetwork::of(Engine& engine) {
     return static_cast<HouseAdNetwork&>(engine.addModule(std::make_unique<HouseAdNetwork>(engine)));
 }
 
-HouseAdNetwork* HouseAdNetwork::find(const Engine& engine) { return engine.module<HouseAdNetwork>(); }
+HouseAdNetwork* HouseAdNetwork::find() {
+    return Engine::exists() ? Engine::current().module<HouseAdNetwork>() : nullptr;
+}
 
 void HouseAdNetwork::configure(const HouseAdSettings& settings) { settings_ = settings.sanitized(); }
 

@@ -19,6 +19,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/input/Screen.h"
 #include "platform/services/HouseAdNetworkSignal.h"
 #include "platform/services/HouseAdNetworkTypes.h"
 
@@ -41,8 +42,8 @@ public:
 
     /// The engine's network, added the first time it is asked for.
     static HouseAdNetwork& of(Engine& engine);
-    /// The engine's network; nullptr when none was made yet.
-    [[nodiscard]] static HouseAdNetwork* find(const Engine& engine);
+    /// The running engine's network; nullptr when none was made yet (or no engine runs).
+    [[nodiscard]] static HouseAdNetwork* find();
 
     // --- set-up -----------------------------------------------------------------------------
     /// Latency, fill rate, watch time and auto-close time (brought into range first).

@@ -21,7 +21,8 @@ int FileCalls::fsync(int fd) { return ::fsync(fd); }
 int FileCalls::close(int fd) { return ::close(fd); }
 
 FileCalls& FileCalls::current() {
-    static FileCalls real;
+    // Never destroyed: the checkpoint's worker may still sync while the process exits.
+    static FileCalls& real = *new FileCalls;
     return installed_ != nullptr ? *installed_ : real;
 }
 

@@ -86,7 +86,12 @@ std::vector<fs::path> Resources::listFolder(std::string_view folder,
     for (fs::directory_iterator end; it != end; it.increment(error)) {
         if (error) break;
         std::error_code typeError;
-        if (!it->is_regular_file(typeError) || !hasExtension(it->path(), extensions)) continue;
+        if (!hasExtension(it->path(), extensions)) continue;
+        if (!it->is_regular_file(typeError)) {
+            // Named like an asset but not a file (a folder, a device): say so rather than lose it quietly.
+            std::fprintf(stderr, "pawhouse: asset %s is not a regular file; skipped\n", it->path().c_str());
+            continue;
+        }
         files.push_back(it->path());
     }
     if (error)

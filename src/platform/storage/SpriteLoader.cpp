@@ -44,7 +44,7 @@ std::map<std::string, Entry>& cache() {
 fs::path resolve(std::string_view path) {
     const fs::path exact = Resources::pathOf(path);
     std::error_code error;
-    if (fs::is_regular_file(exact, error)) return exact;
+    if (fs::is_regular_file(exact, error) || exact.extension() == ".png") return exact;
     return fs::path(exact.native() + ".png");
 }
 

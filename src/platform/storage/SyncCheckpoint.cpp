@@ -12,9 +12,9 @@ constexpr std::chrono::seconds kInterval{1};
 }
 
 SyncCheckpoint& SyncCheckpoint::instance() {
-    // The worker syncs through the file calls; made first, they are destroyed after the
-    // checkpoint has stopped its worker at exit, never while it is still syncing.
-    static_cast<void>(FileCalls::current());
+    // The real file calls come first so that they are destroyed after the checkpoint, whose
+    // worker may still be syncing while the process exits.
+    (void)FileCalls::current();
     static SyncCheckpoint checkpoint;
     return checkpoint;
 }

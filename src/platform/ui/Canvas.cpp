@@ -10,7 +10,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (EventSystem* events = EventSystem::current()) events->unregisterCanvas(*this);
+    if (EventSystem* events = EventSystem::find()) events->unregisterCanvas(*this);
 }
 
 } // namespace platform

@@ -15,17 +15,17 @@ EventSystem& EventSystem::of(Engine& engine) {
     return static_cast<EventSystem&>(engine.addModule(std::make_unique<EventSystem>()));
 }
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::find() {
     return Engine::exists() ? Engine::current().module<EventSystem>() : nullptr;
 }
 
 bool EventSystem::isPointerOverUI() {
-    const EventSystem* events = current();
+    const EventSystem* events = find();
     return events && events->hovered_;
 }
 
 GameObject* EventSystem::raycast(Vec2 screenPoint) {
-    const EventSystem* events = current();
+    const EventSystem* events = find();
     return events ? events->topmostAt(screenPoint) : nullptr;
 }
 
@@ -71,7 +71,7 @@ bool EventSystem::sendPress(GameObject& object) {
 
 void EventSystem::beforeUpdate() {
     const Input& in = Engine::current().input();
-    const Vec2 p = in.position;
+    const Vec2 p = in.position();
     GameObject* over = hover_.topmostAt(p, canvases());
     // The selectable above the widget can only change with the widget or the tree.
     if (over != hovered_.get() || !hovered_ || hoverTreeVersion_ != GameObject::treeVersion()) {
@@ -80,11 +80,11 @@ void EventSystem::beforeUpdate() {
         hoverTreeVersion_ = GameObject::treeVersion();
     }
     // A release and a new press folded into one frame: the old press ends first.
-    if (in.up && in.held) release(p);
-    if (in.down) press(p, hovered_.get());
-    if (in.up && !in.held) {
+    if (in.releasedThisFrame() && in.held()) release(p);
+    if (in.pressedThisFrame()) press(p, hovered_.get());
+    if (in.releasedThisFrame() && !in.held()) {
         release(p);
-    } else if (!in.down && in.held) {
+    } else if (!in.pressedThisFrame() && in.held()) {
         if (Selectable* s = pressed_.get(); s && s->isActiveAndEnabled()) s->onPointerDrag(p);
     }
 }

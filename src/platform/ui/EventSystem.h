@@ -24,7 +24,7 @@ public:
     /// The event system of an engine, added the first time it is asked for.
     static EventSystem& of(Engine& engine);
     /// The current engine's event system; nullptr when there is no engine or none was made yet.
-    [[nodiscard]] static EventSystem* current();
+    [[nodiscard]] static EventSystem* find();
 
     /// The pointer was over a widget that takes presses when this frame's events were sent
     /// (game code uses it to ignore taps on the HUD).

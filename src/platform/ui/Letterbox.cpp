@@ -1,6 +1,7 @@
 #include "platform/ui/Letterbox.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@ bool Selectable::isInteractable() const {
 }
 
 bool Selectable::isPressed() const {
-    const EventSystem* events = EventSystem::current();
+    const EventSystem* events = EventSystem::find();
     return events && isInteractable() && events->pressedSelectable() == this &&
            events->hoveredSelectable() == this;
 }

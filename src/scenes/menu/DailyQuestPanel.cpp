@@ -55,7 +55,8 @@ void questRow(Scene& scene, GameObject& content, int index, float y) {
                                    Vec2(92.0f, 60.0f), "150", 38, kInk);
     amount.bold = true;
     decoration(scene, reward, "Coin", Vec2(-44.0f, 0.0f), Vec2(64.0f, 64.0f), "Images/UI/coin.png");
-    decoration(scene, reward, "Tick", Vec2(-18.0f, 26.0f), Vec2(76.0f, 76.0f), "Images/UI/tick.png")
+    // Stamped over the coin, so a taken reward reads at a glance and the amount stays clear.
+    decoration(scene, reward, "Tick", Vec2(-44.0f, 0.0f), Vec2(72.0f, 72.0f), "Images/UI/tick.png")
         .gameObject()
         .setActive(false);
 

@@ -63,7 +63,7 @@ private:
 
     void blend(int x, int y, const Color& c, float amount) {
         if (amount <= 0.0f) return;
-        auto* p = &pixels_[static_cast<std::size_t>((y * kAtlasWidth + x) * 4)];
+        auto* p = &pixels_[static_cast<std::size_t>(y * kAtlasWidth + x) * 4];
         for (int k = 0; k < 3; ++k) {
             const float old = static_cast<float>(p[k]) / 255.0f;
             const float v = old + (c[k] - old) * amount;

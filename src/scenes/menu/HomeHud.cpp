@@ -9,8 +9,11 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 #include "scenes/menu/DailyQuestPanel.h"
+#include "scenes/menu/GymPanel.h"
 #include "scenes/menu/RateUsPanel.h"
 #include "scenes/menu/RevealWhenOpen.h"
+#include "scenes/menu/SleepPanel.h"
+#include "scenes/menu/TalkBack.h"
 
 using platform::Button;
 using platform::Color;
@@ -242,5 +245,8 @@ UIScript& HomeHud::build(Scene& scene, GameObject& characters, const Popups& pop
     ui.Characters = &characters;
     ui.rateUs = popups.rateUs;
     ui.DailyPanel = popups.dailyPanel;
+    SleepPanel::build(scene, *ui.Panels->child(3));
+    GymPanel::build(scene, *ui.Panels->child(4));
+    TalkBack::build(scene, hud);
     return ui;
 }

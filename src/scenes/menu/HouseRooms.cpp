@@ -197,11 +197,14 @@ void collisionShell(Scene& scene, GameObject& room) {
         shell.addComponent<platform::BoxCollider>(s.size, s.centre);
 }
 
-// The kitchen: a surface just behind the pet that the dragged food slides along.
+// The kitchen: a surface just behind the pet that the dragged food slides along. It reaches
+// below the floor, so the food follows the finger from the food frame at the bottom of the view.
 void foodDragSurface(Scene& scene, GameObject& room) {
     GameObject& surface = scene.createObject("FoodDragSurface", &room);
     surface.layer = Layers::kFoodDrag;
-    surface.addComponent<platform::BoxCollider>(Vec3(16.0f, 16.0f, 0.2f), Vec3(0.0f, 5.0f, 1.6f))
+    surface
+        .addComponent<platform::BoxCollider>(Vec3(16.0f, 28.0f, 0.2f),
+                                             Vec3(0.0f, 1.0f, HouseRooms::kFoodDragDepth))
         .setTrigger(true);
 }
 

@@ -17,6 +17,8 @@ class HouseRooms {
 public:
     static constexpr const char* kRoomNames[5] = {"LivingRoom", "Kitchen", "Bathroom", "Bedroom", "Gym"};
     static constexpr const char* kVariantNames[2] = {"PugStyle", "ShibaStyle"};
+    /// Depth (z) of the front of the kitchen's food drag surface, just behind the pet.
+    static constexpr float kFoodDragDepth = 1.6f;
 
     /// The "Rooms" object with its RoomsScript.
     static RoomsScript& build(platform::Scene& scene);

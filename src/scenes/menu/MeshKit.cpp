@@ -110,7 +110,7 @@ Mesh MeshKit::cone(float radius, float height, int segments) {
         const Vec3 normal = glm::normalize(Vec3(ring.x, slope, ring.z));
         p.push_back(ring * radius);
         n.push_back(normal);
-        p.push_back(Vec3(0.0f, height, 0.0f));
+        p.emplace_back(0.0f, height, 0.0f);
         n.push_back(normal);
     }
     for (int s = 0; s < segments; ++s) {
@@ -119,12 +119,12 @@ Mesh MeshKit::cone(float radius, float height, int segments) {
     }
     // The base disc.
     const auto centre = static_cast<std::uint32_t>(p.size());
-    p.push_back(Vec3(0.0f));
-    n.push_back(Vec3(0.0f, -1.0f, 0.0f));
+    p.emplace_back(0.0f);
+    n.emplace_back(0.0f, -1.0f, 0.0f);
     for (int s = 0; s <= segments; ++s) {
         const float a = kTwoPi * static_cast<float>(s) / static_cast<float>(segments);
         p.push_back(Vec3(std::sin(a), 0.0f, std::cos(a)) * radius);
-        n.push_back(Vec3(0.0f, -1.0f, 0.0f));
+        n.emplace_back(0.0f, -1.0f, 0.0f);
     }
     for (int s = 0; s < segments; ++s) {
         const auto i = static_cast<std::uint32_t>(centre + 1 + s);

@@ -57,7 +57,7 @@ RateUsPanelScript& RateUsPanel::build(Scene& scene, GameObject& popups, GameObje
                            Vec2(120.0f, 120.0f), "Images/UI/close.png");
 
     // Outside the prompt: hiding the prompt would end the flow's routines with it.
-    GameObject& flow = scene.createObject("AppRating", &popups);
+    GameObject& flow = scene.createObject("appRating", &popups);
     AppRating& rating = flow.addComponent<AppRating>();
     rating.requestAtStart = false;
     script.appRating = &rating;

@@ -20,7 +20,7 @@ std::shared_ptr<Texture> paint(const char* name, const std::function<Color(float
         for (int x = 0; x < kSize; ++x) {
             const Color c =
                 at((static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize);
-            auto* p = &px[static_cast<std::size_t>((y * kSize + x) * 4)];
+            auto* p = &px[static_cast<std::size_t>(y * kSize + x) * 4];
             for (int k = 0; k < 4; ++k)
                 p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
         }

@@ -47,7 +47,7 @@ TEST_F(LifecycleTest, HooksRunInFrameOrderAndAwakeWaitsForTheBuilder) {
     load([this](Scene& s) {
         auto& a = s.createObject("A");
         a.addComponent<Probe>(&log, "a");
-        log.push_back("built");
+        log.emplace_back("built");
     });
     engine.step();
     engine.step();

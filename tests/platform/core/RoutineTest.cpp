@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,7 @@ protected:
         engine.loadSceneNow("S");
     }
     void stepSeconds(float seconds, float dt = 0.1f) {
-        for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i)
+        for (long i = 0; i < std::lround(seconds / dt); ++i)
             engine.step(dt);
     }
 };

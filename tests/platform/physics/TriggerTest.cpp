@@ -210,6 +210,20 @@ TEST_F(TriggerTest, ColliderSwitchedToTriggerStopsBlocking) {
     EXPECT_EQ(log, std::vector<std::string>{"Floor<Ball"});
 }
 
+TEST_F(TriggerTest, KinematicTriggerReleasedAsASolidBodyLandsOnTheFloor) {
+    make("Floor", {0, 0, 0}).addComponent<BoxCollider>(Vec3(4, 1, 4));
+    GameObject& box = make("Box", {0, 3, 0});
+    auto& volume = box.addComponent<BoxCollider>(Vec3(1, 1, 1));
+    volume.setTrigger(true);
+    Rigidbody& rb = kinematicBody(box);
+    steps(2);
+    // Both switches at once, as a falling game piece does.
+    volume.setTrigger(false);
+    rb.setKinematic(false);
+    steps(120);
+    EXPECT_NEAR(box.transform().position().y, 1.0f, 0.05f);
+}
+
 // Destroys both objects of the pair from inside the callback.
 class DestroyBoth : public Component {
 public:

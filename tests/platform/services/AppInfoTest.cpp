@@ -122,6 +122,13 @@ TEST_F(AppInfoTest, TakesOnlyHttpAndHttpsAddresses) {
          "ample.com",
          false},
         {"https://b\xc3\xa4r.example", false},
+        {"https://:80", false},
+        {"https://@", false},
+        {"https://user:pw@evil.example", false},
+        {"https://evil.example\\@good.example", false},
+        {"https://good.example/a\\b", false},
+        {"https://good.example/?next=a@b", true},
+        {"https://-bad.example", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.url));

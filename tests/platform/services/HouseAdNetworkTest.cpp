@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/random/Random.h"
 
 #include <gtest/gtest.h>
@@ -124,13 +125,13 @@ TEST(HouseAdNetworkStartTest, InitialisesAtTheNextFrameAndFailsLoadsBeforeThat) 
     Engine engine;
     HouseAdNetwork& net = HouseAdNetwork::of(engine);
     EXPECT_EQ(&net, &HouseAdNetwork::of(engine)) << "one network per engine";
-    EXPECT_EQ(HouseAdNetwork::find(engine), &net);
+    EXPECT_EQ(HouseAdNetwork::find(), &net);
     auto token = std::make_shared<char>(0);
     std::vector<std::string> seen;
     net.events(HouseAdFormat::AppOpen).loadFailed.add(token, [&](const std::string&, const std::string& why) {
         seen.push_back(why);
     });
-    net.initialized.add(token, [&] { seen.push_back("initialised"); });
+    net.initialized.add(token, [&] { seen.emplace_back("initialised"); });
     net.configure({0.0, 1.0, 5.0, 3.0});
     net.loadAd(HouseAdFormat::AppOpen, "a");
     engine.step();

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "platform/input/Screen.h"
 
 namespace uitest {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(ClickTest, InactiveOrDisabledButtonsTakeNothing) {
 TEST_F(ClickTest, PointerOverUiFollowsThePointer) {
     moveTo(at(*a));
     EXPECT_TRUE(EventSystem::isPointerOverUI());
-    EXPECT_EQ(EventSystem::current()->hoveredObject(), &a->gameObject());
+    EXPECT_EQ(EventSystem::find()->hoveredObject(), &a->gameObject());
     moveTo(screen(Vec2(540, 1700)));
     EXPECT_FALSE(EventSystem::isPointerOverUI());
 }
@@ -209,8 +210,8 @@ TEST_F(UiTest, AHigherSortingOrderWinsOverHierarchyOrder) {
     frontCanvas->sortingOrder = 0;
     tap(screen(Vec2(540, 960)));
     EXPECT_EQ(back, 1) << "equal orders: the canvas enabled later is on top";
-    ASSERT_EQ(EventSystem::current()->canvases().size(), 2u);
-    EXPECT_EQ(EventSystem::current()->canvases().back()->gameObject().name, "Back");
+    ASSERT_EQ(EventSystem::find()->canvases().size(), 2u);
+    EXPECT_EQ(EventSystem::find()->canvases().back()->gameObject().name, "Back");
 }
 
 TEST_F(UiTest, GroupsThatLetThePointerThroughExposeWhatLiesBelow) {
@@ -246,7 +247,7 @@ TEST_F(UiTest, PressHandlersGetThePressAndItBubblesToTheNearestOne) {
     release();
     tap(centreOf(*label));
     EXPECT_EQ(onPanel, 2);
-    EXPECT_EQ(EventSystem::current()->lastPressHandler(), panel);
+    EXPECT_EQ(EventSystem::find()->lastPressHandler(), panel);
     tap(centreOf(*icon));
     EXPECT_EQ(onIcon, 1);
     EXPECT_EQ(onPanel, 2) << "the nearest handler stops the press";

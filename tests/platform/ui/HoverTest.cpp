@@ -28,7 +28,7 @@ protected:
     RectTransform* frontRect() const { return front->getComponent<RectTransform>(); }
     RectTransform* backRect() const { return back->getComponent<RectTransform>(); }
     Image* frontImage() const { return front->getComponent<Image>(); }
-    static GameObject* hovered() { return EventSystem::current()->hoveredObject(); }
+    static GameObject* hovered() { return EventSystem::find()->hoveredObject(); }
 };
 
 TEST_F(StillPointerTest, HoverFollowsChangesUnderAStillPointer) {
@@ -112,10 +112,10 @@ TEST_F(StillPointerTest, AScreenResizeMovesTheWidgetsUnderThePointer) {
 }
 
 TEST_F(StillPointerTest, TheHoveredSelectableFollowsAButtonAddedToTheWidget) {
-    EXPECT_EQ(EventSystem::current()->hoveredSelectable(), nullptr);
+    EXPECT_EQ(EventSystem::find()->hoveredSelectable(), nullptr);
     Button& b = front->addComponent<Button>();
     engine.step();
-    EXPECT_EQ(EventSystem::current()->hoveredSelectable(), &b);
+    EXPECT_EQ(EventSystem::find()->hoveredSelectable(), &b);
 }
 
 } // namespace

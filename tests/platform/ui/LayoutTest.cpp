@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "platform/input/Screen.h"
 
 namespace uitest {
 namespace {

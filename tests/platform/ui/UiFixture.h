@@ -1,11 +1,14 @@
 #pragma once
-// A headless engine with a helper to build widget trees and to drive the pointer.
+// A headless engine with the widget builder and helpers to drive the pointer.
+
+#include "support/Widgets.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +20,7 @@ namespace uitest {
 
 using namespace platform;
 
-class UiTest : public ::testing::Test {
+class UiTest : public ::testing::Test, protected testsupport::Widgets {
 protected:
     void TearDown() override { Screen::setSize(1080, 1920); } // Screen is process-wide
 
@@ -27,28 +30,6 @@ protected:
         SceneManager::registerScene("UiTest", builder);
         EXPECT_TRUE(engine.loadSceneNow("UiTest"));
         return *SceneManager::activeScene();
-    }
-
-    static GameObject& canvas(Scene& s, const std::string& name = "Canvas", int sortingOrder = 0) {
-        GameObject& o = s.createObject(name);
-        o.addComponent<Canvas>().sortingOrder = sortingOrder;
-        return o;
-    }
-
-    /// A widget with an Image, centred on its parent's centre unless anchored otherwise.
-    static GameObject& widget(Scene& s, GameObject& parent, const std::string& name, Vec2 position,
-                              Vec2 size) {
-        GameObject& o = s.createObject(name, &parent);
-        RectTransform& r = o.addComponent<RectTransform>();
-        r.anchoredPosition = position;
-        r.sizeDelta = size;
-        o.addComponent<Image>();
-        return o;
-    }
-
-    static Button& button(Scene& s, GameObject& parent, const std::string& name, Vec2 position,
-                          Vec2 size = Vec2(200.0f, 100.0f)) {
-        return widget(s, parent, name, position, size).addComponent<Button>();
     }
 
     /// Screen pixels of a reference-canvas point (the canvases here use the reference resolution).

@@ -1,0 +1,138 @@
+#include "rooms/ExerciseScript.h"
+
+#include "ads/AdMgr.h"
+#include "core/UserData.h"
+#include "pet/CharacterAnimatorScript.h"
+#include "pet/CharacterScript.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/StampText.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+using platform::Button;
+using platform::Ref;
+
+namespace {
+
+constexpr int kExerciseQuest = 1;
+
+// One of the two dances that an ad unlocks.
+struct LockedDance {
+    Button* ExerciseScript::*button;
+    bool UserData::*unlocked;
+    const char* dance;
+    const char* eventName;
+};
+
+constexpr LockedDance kLockedDances[2] = {
+    {&ExerciseScript::Dance1Button, &UserData::isDance1Unlock, "Dance_Animation_1", "Dance4_Count"},
+    {&ExerciseScript::Dance2Button, &UserData::isDance2Unlock, "Dance_Animation_2", "Dance5_Count"},
+};
+
+void bind(Button* button, platform::Action action) {
+    if (button) button->onClick.addListener(std::move(action));
+}
+
+void setLockMark(Button* button, bool shown) {
+    if (platform::GameObject* mark = button->gameObject().child(1)) mark->setActive(shown);
+}
+
+void setAlpha(Button* button, float alpha) {
+    if (platform::Image* image = button->image()) image->color = platform::Color(1.0f, 1.0f, 1.0f, alpha);
+}
+
+// Saves a fitness gain (clamped) with its stamp and the daily quest, while fitness is below full.
+void gainFitness(float gain) {
+    if (!UserData::Instance || UserData::Instance->exerciseProgress() >= 1.0f) return;
+    UserData::UpdateUserData([gain] {
+        UserData& data = *UserData::Instance;
+        if (static_cast<std::size_t>(kExerciseQuest) < data.listDailyQuest.size()) {
+            DailyQuestData& quest = data.listDailyQuest[kExerciseQuest];
+            if (!quest.isCompleted) quest.isCompleted = true;
+        }
+        data.lastExerciseTime = platform::StampText::format(platform::Clock::localNow());
+        data.exerciseProgress(data.exerciseProgress() + gain);
+    });
+}
+
+} // namespace
+
+void ExerciseScript::Start() {
+    if (!Instance) Instance = this;
+    Ref<ExerciseScript> self(this);
+    bind(DanceButton, [self] {
+        if (self) self->playDance("Dance_Animation");
+    });
+    bind(LiftButton, [self] {
+        if (self) self->onLift();
+    });
+    bind(Dance0Button, [self] {
+        if (self) self->playDance("Dance_Animation_0");
+    });
+}
+
+void ExerciseScript::OnEnable() { setUpLockedButtons(); }
+
+void ExerciseScript::playDance(const std::string& danceName) {
+    gainFitness(kDanceGain);
+    CharacterAnimatorScript::isMoving = false;
+    if (CharacterScript* pet = CharacterScript::Instance.get()) pet->Dance(danceName);
+}
+
+void ExerciseScript::onLift() {
+    gainFitness(kLiftGain);
+    CharacterAnimatorScript::isMoving = false;
+    if (CharacterScript* pet = CharacterScript::Instance.get()) pet->moveMiddle();
+}
+
+void ExerciseScript::setUpLockedButtons() {
+    for (int i = 0; i < 2; ++i) {
+        const LockedDance& locked = kLockedDances[i];
+        Button* button = this->*locked.button;
+        if (!button) continue;
+        button->onClick.removeAllListeners();
+        if (UserData::Instance && (*UserData::Instance).*locked.unlocked) {
+            SetDanceButton(button, locked.dance, locked.eventName);
+            continue;
+        }
+        setAlpha(button, kLockedAlpha);
+        setLockMark(button, true);
+        Ref<ExerciseScript> self(this);
+        button->onClick.addListener([self, i] {
+            if (self) self->unlock(i);
+        });
+    }
+}
+
+void ExerciseScript::unlock(int which) {
+    if (!AdMgr::Instance) return;
+    Ref<ExerciseScript> self(this);
+    AdMgr::Instance->OnRewardView(
+        [self, which] {
+            const LockedDance& locked = kLockedDances[which];
+            // Saved even when the gym has gone meanwhile: the ad was watched.
+            if (UserData::Instance)
+                UserData::UpdateUserData([&locked] { (*UserData::Instance).*locked.unlocked = true; });
+            if (self) self->SetDanceButton(self.get()->*locked.button, locked.dance, locked.eventName);
+        },
+        [] {});
+}
+
+void ExerciseScript::SetDanceButton(Button* button, const std::string& dance, const std::string& eventName) {
+    if (!button) return;
+    setLockMark(button, false);
+    setAlpha(button, 1.0f);
+    button->onClick.removeAllListeners();
+    Ref<ExerciseScript> self(this);
+    button->onClick.addListener([self, dance, eventName] {
+        if (!self) return;
+        self->playDance(dance);
+        if (AdMgr::Instance) AdMgr::Instance->FireEvent(eventName);
+    });
+}
+
+void ExerciseScript::showButtons(bool status) {
+    for (Button* button : {DanceButton, LiftButton, Dance0Button})
+        if (button) button->interactable = status;
+}

@@ -1,0 +1,189 @@
+#include "rooms/SpeakerScript.h"
+
+#include "core/UserData.h"
+#include "pet/CharacterScript.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Microphone.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/AppInfo.h"
+#include "platform/services/Permissions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+#include <cmath>
+
+using platform::Color;
+using platform::Microphone;
+using platform::Permissions;
+
+namespace {
+
+// The default microphone.
+const std::string kDefaultDevice;
+
+bool permissionGranted() { return Permissions::hasUserAuthorizedPermission(Permissions::kRecordAudio); }
+
+bool voiceOn() { return UserData::Instance && UserData::Instance->isVoiceRecording; }
+
+void playPetState(const char* state) {
+    if (CharacterScript* pet = CharacterScript::Instance.get())
+        if (pet->CharacterAnimator) pet->CharacterAnimator->play(state);
+}
+
+} // namespace
+
+void SpeakerScript::Start() {
+    if (!Instance) Instance = this;
+    if (voiceOn()) {
+        if (permissionGranted()) {
+            showToggle(true);
+        } else {
+            checkAndroidPermission();
+        }
+    } else {
+        showToggle(false);
+    }
+    platform::Ref<SpeakerScript> self(this);
+    if (recordVoice)
+        recordVoice->onClick.addListener([self] {
+            if (self) self->onToggle();
+        });
+    if (permissionGranted() && !Microphone::devices().empty()) {
+        _audioSource = getComponent<platform::AudioSource>();
+        _clipSampleData.assign(kWindow, 0.0f);
+        microphoneReady_ = _audioSource != nullptr;
+        Idle();
+    }
+}
+
+void SpeakerScript::Update() {
+    if (waitingStep_) {
+        // The step that found the pet busy goes first; nothing else moves until it has run.
+        runStep(*waitingStep_);
+        return;
+    }
+    if (!voiceOn()) return;
+    const CharacterScript* pet = CharacterScript::Instance.get();
+    if (pet && pet->isCharacterBusy()) return;
+    if (_playerState != PlayerState::Idle) return;
+    if (IsVolumeAboveThresold()) SwitchState();
+}
+
+void SpeakerScript::checkAndroidPermission() {
+    if (platform::AppInfo::platformName() != "Android") return;
+    if (permissionGranted() || !UserData::Instance || UserData::Instance->askedForVoice) return;
+    Permissions::requestUserPermission(Permissions::kRecordAudio);
+    UserData::Instance->askedForVoice = true;
+}
+
+bool SpeakerScript::IsVolumeAboveThresold() {
+    if (!microphoneReady_ || !_audioSource->clip()) return false;
+    _audioSource->clip()->getData(_clipSampleData, _audioSource->timeSamples());
+    double sum = 0.0;
+    for (float sample : _clipSampleData)
+        sum += std::fabs(sample);
+    const float level = static_cast<float>(sum / static_cast<double>(kWindow));
+    const bool loud = level > kThreshold;
+    if (recordVoice)
+        if (platform::Image* image = recordVoice->image())
+            image->color = loud ? Color(0.0f, 1.0f, 0.0f, 1.0f) : Color(1.0f);
+    return loud;
+}
+
+void SpeakerScript::SwitchState() {
+    switch (_playerState) {
+    case PlayerState::Idle:
+        _playerState = PlayerState::Listening;
+        Listen();
+        break;
+    case PlayerState::Listening:
+        _playerState = PlayerState::Talking;
+        Talk();
+        break;
+    case PlayerState::Talking:
+        _playerState = PlayerState::Idle;
+        Idle();
+        break;
+    }
+}
+
+void SpeakerScript::Idle() {
+    if (!petFree(PlayerState::Idle)) return;
+    playPetState("StopListening");
+    if (!_audioSource) return;
+    if (_audioSource->clip()) {
+        _audioSource->stop();
+        _audioSource->setClip(nullptr);
+    }
+    _audioSource->setClip(Microphone::start(kDefaultDevice, true, idleRecordTime, frequency));
+}
+
+void SpeakerScript::Listen() {
+    if (!petFree(PlayerState::Listening)) return;
+    playPetState("Listening");
+    if (_audioSource) _audioSource->setClip(Microphone::start(kDefaultDevice, false, recordTime, frequency));
+    scheduleSwitch();
+}
+
+void SpeakerScript::Talk() {
+    if (!petFree(PlayerState::Talking)) return;
+    playPetState("Talk");
+    Microphone::end(kDefaultDevice);
+    if (_audioSource && _audioSource->clip()) _audioSource->play();
+    scheduleSwitch();
+}
+
+bool SpeakerScript::petFree(PlayerState step) {
+    const CharacterScript* pet = CharacterScript::Instance.get();
+    if (pet && !pet->isCharacterBusy()) {
+        waitingStep_.reset();
+        return true;
+    }
+    waitingStep_ = step;
+    return false;
+}
+
+void SpeakerScript::runStep(PlayerState step) {
+    switch (step) {
+    case PlayerState::Idle:
+        Idle();
+        break;
+    case PlayerState::Listening:
+        Listen();
+        break;
+    case PlayerState::Talking:
+        Talk();
+        break;
+    }
+}
+
+void SpeakerScript::scheduleSwitch() {
+    platform::Ref<SpeakerScript> self(this);
+    invokeLater(static_cast<float>(recordTime), [self] {
+        if (self) self->SwitchState();
+    });
+}
+
+void SpeakerScript::onToggle() {
+    if (!UserData::Instance) return;
+    if (!UserData::Instance->isVoiceRecording) {
+        if (!permissionGranted()) {
+            checkAndroidPermission();
+            return;
+        }
+        UserData::UpdateUserData([] { UserData::Instance->isVoiceRecording = true; });
+        showToggle(true);
+    } else {
+        UserData::UpdateUserData([] { UserData::Instance->isVoiceRecording = false; });
+        showToggle(false);
+    }
+}
+
+void SpeakerScript::showToggle(bool on) {
+    if (!recordVoice) return;
+    platform::Image* image = recordVoice->image();
+    if (!image) return;
+    if (!on) image->color = Color(1.0f);
+    image->sprite = on ? recordVoiceOn : recordVoiceOff;
+}

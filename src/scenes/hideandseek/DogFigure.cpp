@@ -1,0 +1,121 @@
+#include "scenes/hideandseek/DogFigure.h"
+
+#include "core/UserData.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/hideandseek/DogFigureClips.h"
+#include "scenes/menu/DogMeshes.h"
+#include "scenes/menu/DogRig.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Material;
+using platform::Scene;
+using platform::Vec3;
+
+namespace {
+
+using MeshPtr = std::shared_ptr<const platform::Mesh>;
+
+// Half a turn about y: the home dog faces -z, these face +z.
+Vec3 turned(const Vec3& p) { return Vec3(-p.x, p.y, -p.z); }
+
+MeshPtr turned(const MeshPtr& mesh) {
+    auto copy = std::make_shared<platform::Mesh>(*mesh);
+    std::vector<Vec3> vertices = copy->vertices();
+    std::vector<Vec3> normals = copy->normals();
+    for (Vec3& v : vertices)
+        v = turned(v);
+    for (Vec3& n : normals)
+        n = turned(n);
+    copy->setVertices(std::move(vertices));
+    copy->setNormals(std::move(normals));
+    return copy;
+}
+
+GameObject& piece(Scene& scene, GameObject& parent, std::string name, const MeshPtr& mesh,
+                  std::shared_ptr<Material> material, const Vec3& at) {
+    GameObject& o = scene.createObject(std::move(name), &parent);
+    o.transform().setLocalPosition(turned(at));
+    o.addComponent<platform::MeshFilter>().mesh = turned(mesh);
+    o.addComponent<platform::MeshRenderer>().setMaterial(std::move(material));
+    return o;
+}
+
+std::shared_ptr<Material> flat(std::string name, Color color) {
+    return std::make_shared<Material>(std::move(name), color);
+}
+
+} // namespace
+
+DogFigure::Looks DogFigure::normal(const DogLook& look) {
+    return Looks{flat(look.name + "Coat", Color(1.0f)), flat(look.name + "Head", Color(1.0f)),
+                 flat(look.name + "Detail", Color(1.0f))};
+}
+
+DogFigure::Looks DogFigure::demon(const DogLook& look) {
+    return Looks{flat(look.name + "DemonCoat", Color(0.78f, 0.16f, 0.2f, 1.0f)),
+                 flat(look.name + "DemonHead", Color(0.84f, 0.22f, 0.24f, 1.0f)),
+                 flat(look.name + "Detail", Color(1.0f))};
+}
+
+DogLook DogFigure::currentSkin() {
+    const bool shiba = UserData::Instance && UserData::Instance->characterIndex == 1;
+    return shiba ? DogLook::shiba() : DogLook::pug();
+}
+
+DogLook DogFigure::blank() {
+    DogLook look = DogLook::shiba();
+    look.name = "Bot";
+    look.coat = Color(0.96f, 0.96f, 0.96f, 1.0f);
+    look.belly = Color(1.0f);
+    look.muzzle = Color(1.0f);
+    look.cheeks = Color(1.0f);
+    look.ears = Color(0.9f, 0.9f, 0.9f, 1.0f);
+    look.paws = Color(1.0f);
+    look.brows = Color(1.0f);
+    look.tailTip = Color(1.0f);
+    return look;
+}
+
+GameObject& DogFigure::build(Scene& scene, GameObject& parent, std::string name, const DogLook& look,
+                             const Looks& looks, float scale) {
+    GameObject& model = scene.createObject(std::move(name), &parent);
+    model.transform().setLocalScale(Vec3(scale));
+    DogFigureClips::addTo(model.addComponent<platform::Animator>());
+
+    // Children 0 and 1 are no body surfaces: tints and forms leave them alone.
+    GameObject& effects = scene.createObject(DogRig::kEffects, &model);
+    auto shade = flat(look.name + "Shadow", Color(0.1f, 0.05f, 0.0f, 0.22f));
+    shade->unlit = true;
+    piece(scene, effects, "Shadow", DogMeshes::shadow(), shade, Vec3(0.0f, 0.02f, 0.0f));
+    scene.createObject(DogRig::kVolumes, &model);
+
+    GameObject& body =
+        piece(scene, model, DogRig::kBody, DogMeshes::torso(look), looks.coat, DogRig::kBodyPivot);
+    piece(scene, model, DogRig::kHead, DogMeshes::head(look), looks.head, DogRig::kHeadPivot);
+    GameObject& eye =
+        piece(scene, model, DogRig::kEye, DogMeshes::brows(look), looks.detail, DogRig::kHeadPivot);
+    piece(scene, model, DogRig::kRightArm, DogMeshes::arm(look, -1.0f), looks.coat, DogRig::kRightShoulder);
+    piece(scene, model, DogRig::kLeftArm, DogMeshes::arm(look, 1.0f), looks.coat, DogRig::kLeftShoulder);
+    piece(scene, model, DogRig::kRightLeg, DogMeshes::leg(look), looks.coat, DogRig::kRightHip);
+    piece(scene, model, DogRig::kLeftLeg, DogMeshes::leg(look), looks.coat, DogRig::kLeftHip);
+    piece(scene, model, DogRig::kTail, DogMeshes::tail(look), looks.coat, DogRig::kTailRoot);
+
+    GameObject& hip = scene.createObject("Hip", &body);
+    hip.transform().setLocalPosition(turned(DogRig::kHipInBody));
+    for (int i = 0; i < 3; ++i)
+        piece(scene, hip, "Belly" + std::to_string(i), DogMeshes::hipPart(look, i), looks.detail, Vec3(0.0f));
+    // The eyes look along their own +z, which is now the dog's forward.
+    const Vec3 eyes[2] = {DogRig::kRightEye, DogRig::kLeftEye};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& e = scene.createObject("Eye" + std::to_string(i + 1), &eye);
+        e.transform().setLocalPosition(turned(eyes[i]));
+        e.addComponent<platform::MeshFilter>().mesh = DogMeshes::trackingEye();
+        e.addComponent<platform::MeshRenderer>().setMaterial(looks.detail);
+    }
+    return model;
+}

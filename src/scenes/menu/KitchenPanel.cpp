@@ -1,0 +1,218 @@
+#include "scenes/menu/KitchenPanel.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "rooms/EatingPanelScript.h"
+#include "rooms/FoodItemScript.h"
+#include "scenes/Layers.h"
+#include "scenes/UiFactory.h"
+#include "scenes/menu/GridLayout.h"
+
+using platform::Button;
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Scene;
+using platform::Text;
+using platform::Vec2;
+
+namespace {
+
+constexpr UiFactory::Anchor kBottomRight{{1.0f, 0.0f}, {1.0f, 0.0f}};
+constexpr UiFactory::Anchor kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}};
+
+const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
+const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
+const Color kGreen(0.36f, 0.76f, 0.44f, 1.0f);
+
+// Above the HUD, below the popups of the home screen (the revive prompt, the quests).
+constexpr int kShopCanvasOrder = 5;
+
+Image& decoration(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor, Vec2 position,
+                  Vec2 size, const char* picture, Color color = Color(1.0f)) {
+    Image& image = UiFactory::image(scene, parent, name, anchor, position, size, picture, color);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& label(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor, Vec2 position,
+            Vec2 size, const char* text, int font, Color color = kInk) {
+    Text& t = UiFactory::text(scene, parent, name, anchor, position, size, text, font, color);
+    t.bold = true;
+    return t;
+}
+
+// A full-screen shade that takes every touch, hidden until opened, with a card in it.
+GameObject& popup(Scene& scene, GameObject& canvas, const char* name, Vec2 cardPosition, Vec2 cardSize,
+                  GameObject*& card) {
+    Image& shade =
+        UiFactory::image(scene, canvas, name, UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "", kShade);
+    card = &UiFactory::image(scene, shade.gameObject(), "Card", UiFactory::kCentre, cardPosition, cardSize,
+                             "Images/UI/panel.png")
+                .gameObject();
+    shade.gameObject().setActive(false);
+    return shade.gameObject();
+}
+
+// A square button on a card with an icon as child 0; on cards, the food arrows read apart from
+// the bare room arrows in the corners below them.
+Button& cardButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor,
+                   Vec2 position, float size, const char* icon) {
+    Button& button = UiFactory::button(scene, parent, name, anchor, position, Vec2(size),
+                                       "Images/UI/panel.png", "", kCard);
+    decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), Vec2(size * 0.72f), icon);
+    return button;
+}
+
+// The weight bar over the food frame: a scale icon and a fill from thin (0) to round (50).
+platform::Slider& weightBar(Scene& scene, GameObject& panel) {
+    RectTransform& bar = UiFactory::rect(scene, panel, "weightSlider", UiFactory::kBottom,
+                                         Vec2(30.0f, 530.0f), Vec2(480.0f, 64.0f));
+    GameObject& o = bar.gameObject();
+    decoration(scene, o, "Background", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
+               "Images/UI/bar_frame.png");
+    RectTransform& area =
+        UiFactory::rect(scene, o, "Fill Area", UiFactory::kStretch, Vec2(0.0f), Vec2(-30.0f, -22.0f));
+    Image& fill = decoration(scene, area.gameObject(), "Fill", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
+                             "Images/UI/bar_fill.png", Color(1.0f, 0.62f, 0.24f, 1.0f));
+    decoration(scene, o, "WeightIcon", UiFactory::kCentre, Vec2(-300.0f, 0.0f), Vec2(110.0f, 110.0f),
+               "Images/UI/weight.png");
+    platform::Slider& slider = o.addComponent<platform::Slider>();
+    slider.minValue = 0.0f;
+    slider.maxValue = static_cast<float>(EatingPanelScript::kMaxWeight);
+    slider.wholeNumbers = true;
+    slider.interactable = false; // it only shows the weight
+    slider.fillRect = fill.gameObject().getComponent<RectTransform>();
+    return slider;
+}
+
+// The food frame with the current food's picture and amount, the arrows beside it, and the
+// shop button in the corner above the room arrow.
+void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
+    Image& frame = UiFactory::image(scene, panel, "FoodItem", UiFactory::kBottom, Vec2(0.0f, 300.0f),
+                                    Vec2(300.0f, 300.0f), "Images/UI/food_frame.png");
+    frame.raycastTarget = false; // the picture inside takes the press
+    Image& picture = UiFactory::image(scene, frame.gameObject(), "foodItemImage", UiFactory::kCentre,
+                                      Vec2(0.0f, 8.0f), Vec2(220.0f, 220.0f), "");
+    picture.preserveAspect = true;
+    picture.gameObject().addComponent<FoodItemScript>();
+    Text& amount = label(scene, frame.gameObject(), "foodItemAmountText", UiFactory::kCentre,
+                         Vec2(92.0f, -112.0f), Vec2(150.0f, 64.0f), "", 50);
+    room.FoodItem = &frame.gameObject();
+    room.foodItemImage = &picture;
+    room.foodItemAmountText = &amount;
+    room.emptySprite = UiFactory::picture("Images/UI/food_frame.png");
+    room.shopSprite = UiFactory::picture("Images/UI/food_frame_shop.png");
+
+    room.PreviousFoodButton = &cardButton(scene, panel, "PreviousFoodButton", UiFactory::kBottom,
+                                          Vec2(-255.0f, 300.0f), 120.0f, "Images/UI/arrow_left.png");
+    room.NextFoodButton = &cardButton(scene, panel, "NextFoodButton", UiFactory::kBottom,
+                                      Vec2(255.0f, 300.0f), 120.0f, "Images/UI/arrow_right.png");
+
+    room.ShopButton = &cardButton(scene, panel, "ShopButton", kBottomRight, Vec2(-110.0f, 345.0f), 150.0f,
+                                  "Images/UI/shop.png");
+
+    room.weightSlider = &weightBar(scene, panel);
+}
+
+// One shop row: a button with the food's picture in a frame (child 0's child 0), a coin
+// (child 1) and the price (child 2).
+GameObject& shopRowTemplate(Scene& scene) {
+    GameObject& row = scene.createTemplate("ShopItem");
+    RectTransform& rect = row.addComponent<RectTransform>();
+    rect.sizeDelta = Vec2(270.0f, 260.0f);
+    Image& back = row.addComponent<Image>();
+    back.sprite = UiFactory::picture("Images/UI/panel.png");
+    back.color = Color(1.0f, 0.95f, 0.86f, 1.0f);
+    Button& button = row.addComponent<Button>();
+    button.targetGraphic = &back;
+    Image& frame = decoration(scene, row, "Frame", UiFactory::kTop, Vec2(0.0f, -95.0f), Vec2(170.0f, 170.0f),
+                              "Images/UI/food_frame.png");
+    Image& picture = decoration(scene, frame.gameObject(), "Picture", UiFactory::kCentre, Vec2(0.0f, 4.0f),
+                                Vec2(130.0f, 130.0f), "");
+    picture.preserveAspect = true;
+    decoration(scene, row, "Coin", UiFactory::kBottom, Vec2(-58.0f, 42.0f), Vec2(54.0f, 54.0f),
+               "Images/UI/coin.png");
+    Text& price =
+        label(scene, row, "Price", UiFactory::kBottom, Vec2(22.0f, 42.0f), Vec2(130.0f, 56.0f), "0", 40);
+    price.alignment = platform::TextAnchor::MiddleLeft;
+    return row;
+}
+
+// The shop: the balance, the rows, the free-coins button and the way back.
+void shopPanel(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
+    GameObject* card = nullptr;
+    GameObject& panel = popup(scene, canvas, "ShopPanel", Vec2(0.0f, -60.0f), Vec2(960.0f, 1500.0f), card);
+    label(scene, *card, "Title", UiFactory::kTop, Vec2(0.0f, -75.0f), Vec2(400.0f, 90.0f), "Shop", 70);
+    decoration(scene, *card, "CoinIcon", UiFactory::kTop, Vec2(-360.0f, -75.0f), Vec2(80.0f, 80.0f),
+               "Images/UI/coin.png");
+    Text& coins =
+        label(scene, *card, "CoinText", UiFactory::kTop, Vec2(-215.0f, -75.0f), Vec2(200.0f, 70.0f), "0", 52);
+    coins.alignment = platform::TextAnchor::MiddleLeft;
+    Button& back = UiFactory::button(scene, *card, "Back", kTopRight, Vec2(-75.0f, -75.0f),
+                                     Vec2(110.0f, 110.0f), "Images/UI/close.png");
+
+    RectTransform& content = UiFactory::rect(scene, *card, "ShopContent", UiFactory::kTop,
+                                             Vec2(0.0f, -160.0f), Vec2(900.0f, 0.0f));
+    content.pivot = Vec2(0.5f, 1.0f);
+    GridLayout& grid = content.gameObject().addComponent<GridLayout>();
+    grid.columns = 3;
+    grid.cellSize = Vec2(270.0f, 260.0f);
+    grid.spacing = Vec2(20.0f, 18.0f);
+
+    Button& bonus = UiFactory::button(scene, *card, "BonusCoinButton", UiFactory::kBottom, Vec2(0.0f, 110.0f),
+                                      Vec2(520.0f, 150.0f), "Images/UI/button.png", "", kGreen);
+    decoration(scene, bonus.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-185.0f, 0.0f),
+               Vec2(96.0f, 96.0f), "Images/UI/play_ad.png");
+    label(scene, bonus.gameObject(), "Text", UiFactory::kCentre, Vec2(10.0f, 0.0f), Vec2(240.0f, 90.0f),
+          "+250", 64, Color(1.0f));
+    decoration(scene, bonus.gameObject(), "CoinIcon", UiFactory::kCentre, Vec2(185.0f, 0.0f),
+               Vec2(90.0f, 90.0f), "Images/UI/coin.png");
+
+    room.ShopPanel = &panel;
+    room.CoinText = &coins;
+    room.Back = &back;
+    room.ShopContent = &content.transform();
+    room.BonusCoinButton = &bonus;
+    room.ShopItem = &shopRowTemplate(scene);
+}
+
+// Shown over the shop when a food costs more than the balance.
+void notEnoughCoins(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
+    GameObject* card = nullptr;
+    GameObject& panel =
+        popup(scene, canvas, "NoEnoughCoinsPanel", Vec2(0.0f, 0.0f), Vec2(800.0f, 620.0f), card);
+    decoration(scene, *card, "CoinIcon", UiFactory::kTop, Vec2(0.0f, -90.0f), Vec2(120.0f, 120.0f),
+               "Images/UI/coin.png");
+    label(scene, *card, "Title", UiFactory::kTop, Vec2(0.0f, -210.0f), Vec2(720.0f, 90.0f),
+          "Not enough coins!", 58);
+    Text& message =
+        label(scene, *card, "Message", UiFactory::kCentre, Vec2(0.0f, -40.0f), Vec2(700.0f, 150.0f),
+              "Fill your pet's needs, play games\nor watch a video for free coins.", 36);
+    message.bold = false;
+    room.CloseNotEnoughCoinsButton =
+        &UiFactory::button(scene, *card, "CloseNotEnoughCoinsButton", UiFactory::kBottom, Vec2(0.0f, 100.0f),
+                           Vec2(360.0f, 130.0f), "Images/UI/button.png", "OK", kGreen);
+    room.NoEnoughCoinsPanel = &panel;
+}
+
+} // namespace
+
+EatingPanelScript& KitchenPanel::build(Scene& scene, GameObject& roomPanel, platform::Transform& foodItem) {
+    EatingPanelScript& room = roomPanel.addComponent<EatingPanelScript>();
+    room.layer = Layers::kFoodDragMask;
+    room.FoodItemTransform = &foodItem;
+    roomControls(scene, roomPanel, room);
+
+    platform::Canvas& canvas = UiFactory::canvas(scene, "KitchenPopups", kShopCanvasOrder);
+    shopPanel(scene, canvas.gameObject(), room);
+    notEnoughCoins(scene, canvas.gameObject(), room);
+    return room;
+}

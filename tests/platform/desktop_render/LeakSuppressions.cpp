@@ -1,4 +1,0 @@
-// Without a desktop session bus (Xvfb in CI), libdbus leaks the buffer of its failed
-// connection attempt when SDL looks for the screensaver service. That allocation is the
-// library's own; everything of ours stays under the leak checker.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

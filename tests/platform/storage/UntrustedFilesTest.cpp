@@ -1,0 +1,164 @@
+// Files the game reads may be anything a player's disk holds: a FIFO, a device, a folder, a
+// huge file, a link. Each is refused with a reason (or followed, for a link) and nothing hangs.
+#include "platform/storage/Resources.h"
+#include "platform/storage/SpriteLoader.h"
+#include "platform/storage/Storage.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Storage;
+
+struct FileCase {
+    const char* name;
+    void (*make)(const fs::path& at);
+    std::size_t limit;
+    const char* reason; // empty: read
+};
+
+void regular(const fs::path& at) { std::ofstream(at) << "{\"coin\": 1}"; }
+void fifo(const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }
+void folder(const fs::path& at) { fs::create_directory(at); }
+void zeroDevice(const fs::path& at) { fs::create_symlink("/dev/zero", at); }
+void linkToRegular(const fs::path& at) {
+    regular(fs::path(at.string() + ".target"));
+    fs::create_symlink(fs::path(at.string() + ".target"), at);
+}
+void large(const fs::path& at) { std::ofstream(at) << std::string(2048, ' '); }
+
+class UntrustedFilesTest : public testing::TestWithParam<FileCase> {
+protected:
+    testsupport::TempDir dir;
+};
+
+TEST_P(UntrustedFilesTest, OnlyRegularFilesWithinTheCapAreRead) {
+    const fs::path file = dir.path() / "User.json";
+    GetParam().make(file);
+    std::string error;
+    const std::optional<std::string> text = Storage::readFile(file, &error, GetParam().limit);
+    if (*GetParam().reason == '\0') {
+        ASSERT_TRUE(text) << error;
+        EXPECT_EQ(*text, "{\"coin\": 1}");
+    } else {
+        EXPECT_FALSE(text);
+        EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UntrustedFilesTest,
+                         testing::Values(FileCase{"Regular", &regular, 1024, ""},
+                                         FileCase{"LinkToRegular", &linkToRegular, 1024, ""},
+                                         FileCase{"Fifo", &fifo, 1024, "not a regular file"},
+                                         FileCase{"Folder", &folder, 1024, "not a regular file"},
+                                         FileCase{"ZeroDevice", &zeroDevice, 1024, "not a regular file"},
+                                         FileCase{"OverTheCap", &large, 1024, "larger than 1024 bytes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FolderCase {
+    const char* name;
+    fs::path (*path)(const fs::path& base);
+    const char* reason; // empty: usable
+};
+
+class DataFolderTest : public testing::TestWithParam<FolderCase> {
+protected:
+    testsupport::TempDir dir;
+};
+
+TEST_P(DataFolderTest, UsableFoldersAreCreatedPrivateAndOthersNamed) {
+    std::ofstream(dir.path() / "file") << "x";
+    const fs::path folder = GetParam().path(dir.path());
+    const std::optional<std::string> problem = Storage::checkWritableDirectory(folder);
+    if (*GetParam().reason == '\0') {
+        EXPECT_FALSE(problem) << *problem;
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        return;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find(GetParam().reason), std::string::npos) << *problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFolderTest,
+    testing::Values(
+        FolderCase{"Existing", [](const fs::path& b) { return b; }, ""},
+        FolderCase{"NewAndNested", [](const fs::path& b) { return b / "a" / "b"; }, ""},
+        FolderCase{"AFile", [](const fs::path& b) { return b / "file"; }, "Not a directory"},
+        FolderCase{"BelowAFile", [](const fs::path& b) { return b / "file" / "sub"; }, "Not a directory"},
+        FolderCase{"Empty", [](const fs::path&) { return fs::path(); }, "empty"},
+        FolderCase{"OverLong", [](const fs::path& b) { return b / std::string(5000, 'd'); }, "too long"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFolderModeTest, ANewDataFolderAndItsFilesArePrivate) {
+    testsupport::TempDir dir;
+    const fs::path folder = dir.path() / "pawhouse";
+    const mode_t old = ::umask(0);
+    const std::optional<std::string> problem = Storage::checkWritableDirectory(folder);
+    const bool written = Storage::writeFileAtomic(folder / "User.json", "{}");
+    const bool appended = Storage::appendLine(folder / "analytics.jsonl", "{}");
+    ::umask(old);
+    ASSERT_FALSE(problem);
+    ASSERT_TRUE(written && appended);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* name : {"User.json", "analytics.jsonl"})
+        EXPECT_EQ(fs::status(folder / name).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << name;
+}
+
+TEST(LogLinkTest, AnEventLogNeverFollowsALink) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() / "victim") << "precious\n";
+    fs::create_symlink(dir.path() / "victim", dir.path() / "analytics.jsonl");
+    std::string error;
+    EXPECT_FALSE(Storage::appendLine(dir.path() / "analytics.jsonl", "{}", &error));
+    std::ifstream in(dir.path() / "victim");
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "precious\n");
+}
+
+TEST(SaveNameTest, APlantedTemporaryNameDoesNotStopTheSave) {
+    testsupport::TempDir dir;
+    // Names of the old pid-and-counter form, planted in advance, cannot collide any more.
+    for (int i = 0; i < 50; ++i)
+        std::ofstream(dir.path() / ("User.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(i)))
+            << "x";
+    std::string error;
+    EXPECT_TRUE(Storage::writeFileAtomic(dir.path() / "User.json", "{}", &error)) << error;
+}
+
+TEST(AssetMessagesTest, AMissingPictureIsNamedAsAskedFor) {
+    testsupport::TempDir dir;
+    platform::Resources::setRoot(dir.path());
+    platform::SpriteLoader::clearCache();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::SpriteLoader::load("Images/UI/panel.png"), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    platform::Resources::setRoot({});
+    EXPECT_NE(said.find("panel.png"), std::string::npos) << said;
+    EXPECT_EQ(said.find("panel.png.png"), std::string::npos) << said;
+}
+
+TEST(AssetMessagesTest, AFolderNamedLikeASoundIsReported) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.path() / "Sounds" / "Coin.wav");
+    platform::Resources::setRoot(dir.path());
+    testing::internal::CaptureStderr();
+    const auto files = platform::Resources::listFolder("Sounds", {"wav"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    platform::Resources::setRoot({});
+    EXPECT_TRUE(files.empty());
+    EXPECT_NE(said.find("Coin.wav"), std::string::npos) << said;
+}
+
+} // namespace
