@@ -87,6 +87,7 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
         // After the window, which brings the desktop's own capture devices.
         const bool ownMicrophone = microphone != nullptr;
         if (ownMicrophone) platform::Microphone::installBackend(std::move(microphone));
+        if (options.fps) host->showFrameRate();
         if (script) {
             script->screenshot = [&host](const std::string& file, std::string& error) {
                 return host->screenshot(file, error);

@@ -17,7 +17,7 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 std::string Options::usage() {
     std::string text =
         "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE] [--mic "
-        "FILE.wav]\n"
+        "FILE.wav] [--fps]\n"
         "       pawhouse --version | --help\n"
         "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
         "possible\n"
@@ -26,6 +26,7 @@ std::string Options::usage() {
         "  --seed N         fix the random source\n"
         "  --script FILE    play timed input: one '<frame> <verb> [args]' a line ('#' starts a comment)\n"
         "  --mic FILE.wav   the microphone hears this file once (in game time), then silence\n"
+        "  --fps            the window prints its frame rate once a second on stderr\n"
         "  --version        print the version\n"
         "  --help           print this text\n"
         "script verbs:\n";
@@ -49,6 +50,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fps") {
+            o.fps = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -11,6 +11,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<unsigned> seed;
     std::optional<std::string> script;
+    bool fps = false;
     /// A WAV file the microphone hears in place of a capture device.
     std::optional<std::string> mic;
     bool help = false;
