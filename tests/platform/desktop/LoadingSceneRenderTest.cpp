@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "platform/core/Time.h"
 #include "platform/storage/Resources.h"
 #include "scenes/SceneCatalog.h"
 
@@ -46,7 +47,10 @@ TEST_F(LoadingSceneRenderTest, TheLoadingScreenCountsUpThenTheHomeSceneShows) {
     const Color right = loading.at(Vec2(b.max().x - 4.0f, b.centre().y));
     EXPECT_GT(glm::length(Vec3(left) - Vec3(right)), 0.15f) << "the filled part differs from the empty part";
 
-    for (int i = 0; i < 600 && SceneManager::activeScene()->name() == "Loading"; ++i)
+    // The window's frames take real time, which may be far less than 1/60 s each: bound the wait by
+    // the game time the loading screen needs, not by a number of frames.
+    for (int i = 0;
+         i < 20000 && SceneManager::activeScene()->name() == "Loading" && platform::Time::time() < 10.0f; ++i)
         frame();
     ASSERT_EQ(SceneManager::activeScene()->name(), "Menu");
     frame();
