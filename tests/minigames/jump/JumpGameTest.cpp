@@ -105,6 +105,122 @@ TEST_F(JumpGameTest, FirstTapPlacesThreePlatformsAndTheFirstLandingScoresAndPlac
     EXPECT_TRUE(MiniGameBoot::playing("point"));
 }
 
+// One step of each motion operation from a set state, with the finger held on the half of the
+// screen that steers toward the wanted world direction (0: no steering) and a frame of 1/60 s.
+struct MotionCase {
+    const char* name;
+    bool grounded;
+    float speedX;    // world velocity along x before the step
+    int steer;       // +1 toward +x, -1 toward -x, 0 none
+    float afterMove; // velocity along x after Movement()
+    float afterLoss; // ... and then after VelocityLoss()
+};
+
+TEST_F(JumpGameTest, SteeringGainsAndLosesSpeedAsTheMotionModelSays) {
+    constexpr float dt = 1.0f / 60.0f;
+    constexpr float groundGain = 20.0f / 0.3f * 1.5f * dt; // 1.5 x 66.67 per second
+    constexpr float airGain = groundGain * 0.4f;
+    constexpr float loss = 100.0f * dt;
+    const MotionCase cases[] = {
+        {"from rest in the air", false, 0.0f, +1, airGain, airGain},
+        {"from rest on the ground", true, 0.0f, -1, -groundGain, -groundGain},
+        {"along the motion in the air", false, 10.0f, +1, 10.0f + airGain, 10.0f + airGain},
+        {"against the motion in the air", false, 10.0f, -1, 10.0f - airGain / 1.5f * 2.1f,
+         10.0f - airGain / 1.5f * 2.1f},
+        {"against the motion on the ground", true, -10.0f, +1, -10.0f + groundGain / 1.5f * 2.1f,
+         -10.0f + groundGain / 1.5f * 2.1f},
+        {"up to the top speed", false, 19.8f, +1, 20.0f, 20.0f},
+        {"above the top speed it keeps what it had", true, 25.0f, +1, 25.0f, 25.0f - loss},
+        {"no steering on the ground", true, 10.0f, 0, 10.0f, 10.0f - loss},
+        {"no steering on the ground, backwards", true, -10.0f, 0, -10.0f, -10.0f + loss},
+        {"no steering on the ground, nearly still", true, 1.0f, 0, 1.0f, 0.0f},
+        {"no steering in the air", false, 10.0f, 0, 10.0f, 10.0f},
+    };
+    const platform::Camera& camera = *platform::Camera::main();
+    const platform::Vec3 at = pet().transform().position();
+    const bool rightIsPlusX =
+        camera.worldToScreenPoint(at + platform::Vec3(1.0f, 0.0f, 0.0f)).x > camera.worldToScreenPoint(at).x;
+    for (const MotionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.steer == 0) {
+            Input::injectRelease();
+        } else {
+            Input::injectPress(Vec2((c.steer > 0) == rightIsPlusX ? 900.0f : 180.0f, 960.0f));
+        }
+        // A frame with the run frozen, so the pointer is held but nothing moves by itself.
+        JumpCharacterScript::isDead = true;
+        step();
+        JumpCharacterScript& p = pet();
+        p.grounded = c.grounded;
+        p.worldVelocity = platform::Vec3(c.speedX, 0.0f, 0.0f);
+        p.Movement();
+        EXPECT_NEAR(p.worldVelocity.x, c.afterMove, 1e-4f);
+        EXPECT_EQ(p.worldVelocity.y, 0.0f);
+        EXPECT_NEAR(p.worldVelocity.z, 0.0f, 1e-5f);
+        p.VelocityLoss();
+        EXPECT_NEAR(p.worldVelocity.x, c.afterLoss, 1e-4f);
+    }
+}
+
+TEST_F(JumpGameTest, GravityPullsAtFiftyUpToThirtyAndOnlyInTheAir) {
+    constexpr float dt = 1.0f / 60.0f;
+    const struct {
+        bool grounded;
+        float before;
+        float after;
+    } cases[] = {
+        {false, 35.0f, 35.0f - 50.0f * dt},
+        {false, 0.0f, -50.0f * dt},
+        {false, -29.5f, -30.0f},
+        {false, -30.0f, -30.0f},
+        {true, 5.0f, 5.0f},
+    };
+    step();
+    for (const auto& c : cases) {
+        pet().grounded = c.grounded;
+        pet().yvelocity = c.before;
+        pet().Gravity();
+        EXPECT_NEAR(pet().yvelocity, c.after, 1e-5f)
+            << "from " << c.before << (c.grounded ? " on the ground" : "");
+    }
+}
+
+// Frame by frame: the first held press already steers; in the air nothing slows the sideways
+// motion and gravity pulls at 50 down to 30; the frame after a landing takes off at 35 and sheds
+// 100/s of sideways speed when no finger is held.
+TEST_F(JumpGameTest, InTheAirSpeedIsKeptAndTheLandingFrameLosesItAndTakesOff) {
+    constexpr float dt = 1.0f / 60.0f;
+    keepGround();
+    pet().platformControllerScript = nullptr; // only the ground to land on
+    Input::injectPress(Vec2(900.0f, 960.0f));
+    step();
+    EXPECT_NEAR(std::fabs(pet().worldVelocity.x), 20.0f / 0.3f * 0.4f * 1.5f * dt, 1e-4f)
+        << "the first press steers in its own frame";
+    step(20);
+    Input::injectRelease();
+    int takeOffs = 0;
+    int losses = 0;
+    for (int i = 0; i < 60 * 6 && takeOffs < 4; ++i) {
+        const bool grounded = pet().grounded;
+        const float speed = std::fabs(pet().worldVelocity.x);
+        const float yv = pet().yvelocity;
+        step();
+        if (grounded) {
+            ++takeOffs;
+            EXPECT_FALSE(pet().grounded);
+            EXPECT_EQ(pet().yvelocity, 35.0f);
+            const float expected = std::max(speed - 100.0f * dt, 0.0f);
+            EXPECT_NEAR(std::fabs(pet().worldVelocity.x), speed < 100.0f * dt ? 0.0f : expected, 1e-4f);
+            if (speed > 100.0f * dt) ++losses;
+        } else {
+            EXPECT_EQ(std::fabs(pet().worldVelocity.x), speed) << "no loss in the air";
+            EXPECT_NEAR(pet().yvelocity, std::max(yv - 50.0f * dt, -30.0f), 1e-4f);
+        }
+    }
+    EXPECT_EQ(takeOffs, 4);
+    EXPECT_GE(losses, 2);
+}
+
 TEST_F(JumpGameTest, ThePetRisesThroughAPlatformAndLandsOnItsTop) {
     tap();
     step();
