@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -240,6 +241,30 @@ TEST_F(JumpGameTest, ThePetRisesThroughAPlatformAndLandsOnItsTop) {
     EXPECT_NEAR(pet().oldY, 5.0f, 0.15f) << "the second take-off is from the platform's top";
 }
 
+// A slow machine takes bigger steps: the pet still rises through the platform and lands on it.
+TEST_F(JumpGameTest, ThePetLandsOnAPlatformAtLowFrameRatesToo) {
+    for (const float fps : {30.0f, 20.0f, 10.0f}) {
+        SCOPED_TRACE(fps);
+        load();
+        const auto frame = [this, fps] { world.engine().step(1.0f / fps); };
+        Input::injectPress(Vec2(540.0f, 960.0f));
+        Input::injectRelease();
+        frame();
+        frame();
+        platform::GameObject& low = *column().gameObject().child(0);
+        low.transform().setPosition(platform::Vec3(0.0f, 4.0f, 0.0f));
+        for (std::size_t i = 1; i < column().gameObject().childCount(); ++i)
+            column().gameObject().child(i)->setActive(false);
+        pet().platformControllerScript = nullptr; // nothing new above to catch the pet
+        int frames = 0;
+        while (pet().score < 3 && !JumpCharacterScript::isDead && frames++ < static_cast<int>(fps * 6.0f))
+            frame();
+        EXPECT_FALSE(JumpCharacterScript::isDead);
+        EXPECT_EQ(pet().score, 3);
+        EXPECT_NEAR(pet().oldY, 5.0f, 0.15f) << "the later take-offs are from the platform's top";
+    }
+}
+
 TEST_F(JumpGameTest, EachHalfOfTheScreenSteersTowardItsSideAndXStaysWithinTen) {
     // Nothing to land on but the ground, so the pet bounces in place and only steering moves it.
     keepGround();
@@ -335,6 +360,11 @@ TEST_F(JumpGameTest, TheRunEndsInTheFirstFrameMoreThanFiveBelowTheLastTakeOff) {
         EXPECT_GE(pet().cameraPosition->position().y, cameraY) << "the camera never comes down";
         cameraY = pet().cameraPosition->position().y;
         cameraTop = std::max(cameraTop, cameraY);
+        // The player sees the pet fall until the end panel opens: its middle stays on screen.
+        const platform::Vec3 middle = pet().transform().position() + platform::Vec3(0.0f, 1.3f, 0.0f);
+        const float screenY = platform::Camera::main()->worldToScreenPoint(middle).y;
+        EXPECT_GE(screenY, 0.0f) << "at " << petY() << " with the camera at " << cameraY;
+        EXPECT_LE(screenY, static_cast<float>(platform::Screen::height()));
         if (!ended) {
             EXPECT_GE(petY(), takeOff - 5.0f);
             EXPECT_FALSE(pet().EndPanel->activeSelf());
