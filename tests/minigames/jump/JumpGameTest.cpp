@@ -355,9 +355,11 @@ TEST_F(JumpGameTest, TheRunEndsInTheFirstFrameMoreThanFiveBelowTheLastTakeOff) {
     float cameraTop = cameraY;
     bool ended = false;
     for (int i = 0; i < 600 && !ended; ++i) {
+        const bool petAbove = petY() > cameraY;
         step();
         ended = JumpCharacterScript::isDead;
-        EXPECT_GE(pet().cameraPosition->position().y, cameraY) << "the camera never comes down";
+        EXPECT_NEAR(pet().cameraPosition->position().y - cameraY, petAbove ? 15.0f / 60.0f : 0.0f, 1e-4f)
+            << "the camera climbs at 15 while the pet is above it, and never comes down";
         cameraY = pet().cameraPosition->position().y;
         cameraTop = std::max(cameraTop, cameraY);
         // The player sees the pet fall until the end panel opens: its middle stays on screen.
