@@ -1,9 +1,14 @@
 // Frame time of the desktop build at 540x960 on Mesa's software renderer (llvmpipe), the
-// budget being 60 frames per second (16.7 ms). One frame is what the program's loop does:
-// pump the window's events, step the engine at 1/60 s (logic, then drawing) and swap.
-// Cases: the real loading scene, the home scene (entered through the loading scene), and a
-// test scene of 300 meshes and 100 widgets.
-// Prints the median and 90th percentile of single frames. Skips without a display.
+// budget being 12 ms a frame with two render threads, at most 3 ms of it on the main thread.
+// One frame is what the program's loop does: pump the window's events, step the engine at
+// 1/60 s (logic, then drawing) and swap. Cases: every scene in the catalogue (the loading
+// scene as it starts, the others entered through it, as the game does), and a test scene of
+// 300 meshes and 100 widgets. Loading a scene is never timed: each repetition loads it
+// before its frames, and when a scene moves on by itself it is loaded again between frames.
+// The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
+// before the driver starts, so each count runs in a process of its own; a count given in the
+// environment runs alone). Prints the median and 90th percentile of single frames and the
+// main thread's CPU time per frame. Skips without a display.
 // Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
 // (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 
@@ -25,10 +30,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -37,11 +45,12 @@ using namespace platform;
 namespace {
 
 constexpr int kWarmUpFrames = 30;
-constexpr int kMeasuredFrames = 300;
+constexpr int kMeasuredFrames = 120;
+constexpr int kRepetitions = 3;
 
 struct Summary {
-    double medianMs = 0.0;
-    double p90Ms = 0.0;
+    std::vector<double> ms;    // every measured frame of every repetition
+    std::vector<double> cpuMs; // the main thread's CPU time of each
     int drawnMeshes = 0;
     int widgets = 0;
     std::string detail;
@@ -120,7 +129,20 @@ void buildMeshesAndWidgets(Scene& s) {
     }
 }
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double percentile(std::vector<double> v, double fraction) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(v.size())))];
+}
+
 // Runs frames of whatever `prepare` loads; `stillValid` says whether the frame showed the case.
+// Only the frames are timed (manual time): loading, warming up and reloading are not.
 void runFrames(benchmark::State& state, const std::string& name, const std::function<void(Engine&)>& prepare,
                const std::function<bool(Engine&)>& stillValid) {
     Storage::setDataDirectory(dataDir());
@@ -136,66 +158,86 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
         state.SkipWithError(("no display: " + error).c_str());
         return;
     }
-    prepare(engine);
     auto frame = [&] {
         window->nextFrame();
         engine.step(Engine::kHeadlessDeltaTime);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i)
-        frame();
-
-    std::vector<double> ms;
-    ms.reserve(kMeasuredFrames);
+    auto ready = [&] {
+        prepare(engine);
+        for (int i = 0; i < kWarmUpFrames && stillValid(engine); ++i)
+            frame();
+    };
+    ready();
+    Summary& s = summaries()[name];
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const auto end = std::chrono::steady_clock::now();
-        if (stillValid(engine)) {
-            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        } else {
-            prepare(engine); // the scene moved on: bring it back, and leave this frame out
+        while (true) {
+            if (!stillValid(engine)) ready(); // the scene moved on: bring it back, untimed
+            const double cpu0 = threadCpuMs();
+            const auto start = std::chrono::steady_clock::now();
+            frame();
+            const auto end = std::chrono::steady_clock::now();
+            const double cpu = threadCpuMs() - cpu0;
+            if (!stillValid(engine)) continue; // this frame already showed the next scene
+            const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+            state.SetIterationTime(ms / 1000.0);
+            s.ms.push_back(ms);
+            s.cpuMs.push_back(cpu);
+            break;
         }
     }
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    Summary& s = summaries()[name];
-    s.medianMs = ms[ms.size() / 2];
-    s.p90Ms = ms[ms.size() * 9 / 10];
     const GlRenderer::Stats& stats = window->renderer()->stats();
     s.drawnMeshes = stats.world.meshes;
     s.widgets = stats.ui.images + stats.ui.texts;
     s.detail = std::to_string(stats.world.triangles) + " triangles, " + std::to_string(stats.world.culled) +
-               " culled, " + std::to_string(stats.world.cameras) + " cameras, " +
-               std::to_string(stats.world.meshCalls) + " mesh calls, " + std::to_string(stats.world.sprites) +
-               " sprites, " + std::to_string(stats.world.particles) + " particles, " +
-               std::to_string(stats.ui.canvases) + " canvases";
-    state.counters["median_ms"] = s.medianMs;
-    state.counters["p90_ms"] = s.p90Ms;
-    state.counters["meshes"] = s.drawnMeshes;
-    state.counters["widgets"] = s.widgets;
+               " culled, " + std::to_string(stats.world.meshCalls) + " mesh calls, " +
+               std::to_string(stats.world.particles) + " particles, " + std::to_string(stats.ui.canvases) +
+               " canvases";
+    state.counters["main_cpu_ms"] = percentile(s.cpuMs, 0.5);
 }
 
-void BM_LoadingSceneFrame(benchmark::State& state) {
-    runFrames(
-        state, "Loading", [](Engine& e) { e.loadSceneNow("Loading"); },
-        [](Engine&) {
-            return SceneManager::activeScene() && SceneManager::activeScene()->name() == "Loading";
-        });
+const char* renderThreads() {
+    const char* t = std::getenv("LP_NUM_THREADS");
+    return t && *t ? t : "driver default";
 }
-BENCHMARK(BM_LoadingSceneFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
-void BM_MenuSceneFrame(benchmark::State& state) {
-    runFrames(
-        state, "Menu",
-        [](Engine& e) {
-            // The home scene needs what the loading scene starts (the record, sounds, ads).
-            e.loadSceneNow("Loading");
-            for (int i = 0; i < 1200 && SceneManager::activeScene()->name() != "Menu"; ++i)
-                e.step();
-        },
-        [](Engine&) { return SceneManager::activeScene() && SceneManager::activeScene()->name() == "Menu"; });
+bool showing(const std::string& scene) {
+    return SceneManager::activeScene() && SceneManager::activeScene()->name() == scene;
 }
-BENCHMARK(BM_MenuSceneFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+
+// The scene as the game shows it: the loading scene as it starts; any other after the loading
+// scene has done its work (the record, sounds, ads) and the home scene came up.
+void enter(Engine& e, const std::string& scene) {
+    e.loadSceneNow(SceneCatalog::kFirstScene);
+    if (scene == SceneCatalog::kFirstScene) return;
+    for (int i = 0; i < 1200 && !showing("Menu"); ++i)
+        e.step();
+    if (!showing(scene)) e.loadSceneNow(scene);
+}
+
+void registerSceneBenchmarks() {
+    std::vector<std::string> names;
+    {
+        Engine probe;
+        SceneCatalog::registerAll();
+        names = SceneManager::sceneNames();
+    }
+    // The first scene first, then the others by name.
+    std::stable_partition(names.begin(), names.end(),
+                          [](const std::string& n) { return n == SceneCatalog::kFirstScene; });
+    for (const std::string& name : names) {
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(),
+                                     [name](benchmark::State& state) {
+                                         runFrames(
+                                             state, name, [name](Engine& e) { enter(e, name); },
+                                             [name](Engine&) { return showing(name); });
+                                     })
+            ->Iterations(kMeasuredFrames)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
 
 void BM_300MeshesAnd100WidgetsFrame(benchmark::State& state) {
     runFrames(
@@ -206,19 +248,49 @@ void BM_300MeshesAnd100WidgetsFrame(benchmark::State& state) {
         },
         [](Engine&) { return true; });
 }
-BENCHMARK(BM_300MeshesAnd100WidgetsFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_300MeshesAnd100WidgetsFrame)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Runs this program again with LP_NUM_THREADS set, and waits for it.
+int runWithThreads(char** argv, unsigned threads) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+        ::execv("/proc/self/exe", argv);
+        std::perror("bench_desktop_frame_bench: cannot run again");
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) < 0) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
 
 int main(int argc, char** argv) {
     // The budget is for Mesa's software renderer; a GPU can be measured with LIBGL_ALWAYS_SOFTWARE=0.
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    if (!std::getenv("LP_NUM_THREADS")) {
+        const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+        int failed = runWithThreads(argv, 2);
+        if (machine != 2) failed |= runWithThreads(argv, machine);
+        return failed;
+    }
+    std::printf("render threads: %s\n", renderThreads());
+    registerSceneBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const auto& [name, s] : summaries())
-        std::printf("%-26s median %6.2f ms  p90 %6.2f ms  (%d meshes, %d widgets; %s; budget 16.7 ms)\n",
-                    name.c_str(), s.medianMs, s.p90Ms, s.drawnMeshes, s.widgets, s.detail.c_str());
+        std::printf("%s render threads, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  (%d meshes, %d "
+                    "widgets; %s; budget 12 ms, main 3 ms)\n",
+                    renderThreads(), name.c_str(), percentile(s.ms, 0.5), percentile(s.ms, 0.9),
+                    percentile(s.cpuMs, 0.5), s.drawnMeshes, s.widgets, s.detail.c_str());
     std::error_code ec;
     std::filesystem::remove_all(dataDir(), ec);
     return 0;

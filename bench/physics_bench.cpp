@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace platform;
@@ -149,6 +150,54 @@ void BM_PhysicsStep50(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsStep50)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// Creating N static colliders in a live scene and stepping once, as the runner, train and
+// hide-and-seek scenes do at run time. They are spread at one density (the arena's), so the
+// pairs that really overlap grow with N and so should the time. Setup and tear-down are not timed.
+void BM_CreateAndStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const float half = 20.0f * std::sqrt(static_cast<float>(count) / 200.0f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Engine>();
+        SceneManager::registerScene("Empty", [](Scene&) {});
+        engine->loadSceneNow("Empty");
+        engine->step();
+        Scene& scene = *SceneManager::activeScene();
+        Random::seed(11);
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) {
+            GameObject& o = scene.createObject("Thing");
+            o.transform().setPosition(
+                {Random::range(-half, half), Random::range(0.0f, 2.0f), Random::range(-half, half)});
+            o.transform().setEulerAngles({0, Random::range(0.0f, 360.0f), 0});
+            switch (i % 3) {
+            case 0:
+                o.addComponent<BoxCollider>(Vec3(Random::range(0.5f, 3.0f), 2.0f, Random::range(0.2f, 1.0f)));
+                break;
+            case 1:
+                o.addComponent<SphereCollider>(Random::range(0.3f, 1.0f));
+                break;
+            default:
+                o.addComponent<CapsuleCollider>(0.4f, 1.8f);
+                break;
+            }
+        }
+        engine->step();
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["colliders"] = count;
+}
+BENCHMARK(BM_CreateAndStep)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(3200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

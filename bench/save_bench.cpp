@@ -1,6 +1,9 @@
-// One save of the player record (serialise, atomic write, read back, parse) beside writing
-// and reading the same bytes with plain calls, in one run. Prints both medians and their
-// ratio (the budget is 3x). Run: build/bench_save_bench
+// One save of the player record (serialise, atomic write, read back, parse) beside writing and
+// reading the same bytes with plain calls. The two cases alternate in rounds within one run,
+// in one folder: $PAWHOUSE_BENCH_DIR if set, else the temporary folder (tmpfs and a disk differ
+// a lot, so the folder is printed). Wall time and the process's CPU time (the checkpoint worker
+// included) are compared by their medians over the rounds; the last line reads
+// "save/plain DIR: wall W×, cpu C×" (the budget is 2× for both). Run: build/bench_save_bench
 
 #include "core/UserData.h"
 #include "core/UserDataJson.h"
@@ -8,9 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -18,16 +22,23 @@
 
 namespace {
 
+constexpr int kRounds = 9;
+
+std::filesystem::path baseDir() {
+    const char* chosen = std::getenv("PAWHOUSE_BENCH_DIR");
+    return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path();
+}
+
 std::filesystem::path benchDir() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("pawhouse-bench-" + std::to_string(::getpid()));
+        auto d = baseDir() / ("pawhouse-bench-save-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d;
     }();
     return dir;
 }
 
-void BM_SaveRoundTrip(benchmark::State& state) {
+void saveRoundTrip(benchmark::State& state) {
     platform::Storage::setDataDirectory(benchDir());
     UserData().Init();
     int n = 0;
@@ -36,9 +47,8 @@ void BM_SaveRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(UserData::Instance.get());
     }
 }
-BENCHMARK(BM_SaveRoundTrip);
 
-void BM_PlainWriteAndRead(benchmark::State& state) {
+void plainWriteAndRead(benchmark::State& state) {
     const std::string bytes = UserDataJson::serialise(UserData());
     const std::filesystem::path file = benchDir() / "plain.json";
     std::string back(bytes.size(), '\0');
@@ -52,40 +62,69 @@ void BM_PlainWriteAndRead(benchmark::State& state) {
         benchmark::DoNotOptimize(got);
     }
 }
-BENCHMARK(BM_PlainWriteAndRead);
 
-} // namespace
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
 
-// Keeps the medians so the ratio can be printed after the table.
-class MedianReporter : public benchmark::ConsoleReporter {
+// Keeps each round's time per iteration, by case, for the medians after the table.
+class RoundReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> medians;
+    struct Times {
+        std::vector<double> wall;
+        std::vector<double> cpu;
+    };
+    std::map<std::string, Times> byCase;
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const std::string name = r.run_name.function_name;
+            Times& t = byCase[name.substr(0, name.find('/'))];
+            t.wall.push_back(r.GetAdjustedRealTime());
+            t.cpu.push_back(r.GetAdjustedCPUTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
+} // namespace
+
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=9";
-    bool given = false;
-    for (char* a : args)
-        given = given || std::string(a).rfind("--benchmark_repetitions", 0) == 0;
-    if (!given) args.push_back(repetitions.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    MedianReporter reporter;
+    for (int round = 1; round <= kRounds; ++round) {
+        const std::string tail = "/round:" + std::to_string(round);
+        benchmark::RegisterBenchmark(("save" + tail).c_str(), saveRoundTrip)
+            ->MeasureProcessCPUTime()
+            ->MinTime(0.2)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("plain" + tail).c_str(), plainWriteAndRead)
+            ->MeasureProcessCPUTime()
+            ->MinTime(0.2)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    const std::string dir = baseDir().string();
+    std::printf("folder: %s\n", dir.c_str());
+    std::fflush(stdout);
+    RoundReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto save = reporter.medians.find("BM_SaveRoundTrip");
-    auto plain = reporter.medians.find("BM_PlainWriteAndRead");
-    if (save != reporter.medians.end() && plain != reporter.medians.end() && plain->second > 0) {
-        std::printf("median save round trip %.2f us, plain write+read %.2f us, ratio %.2fx (budget 3x)\n",
-                    save->second / 1000.0, plain->second / 1000.0, save->second / plain->second);
-    }
     std::error_code ec;
     std::filesystem::remove_all(benchDir(), ec);
+    const auto save = reporter.byCase.find("save");
+    const auto plain = reporter.byCase.find("plain");
+    if (save == reporter.byCase.end() || plain == reporter.byCase.end()) return 0;
+    const double saveWall = median(save->second.wall);
+    const double saveCpu = median(save->second.cpu);
+    const double plainWall = median(plain->second.wall);
+    const double plainCpu = median(plain->second.cpu);
+    std::printf("median save %.2f us wall, %.2f us cpu; plain write+read %.2f us wall, %.2f us cpu\n",
+                saveWall, saveCpu, plainWall, plainCpu);
+    if (plainWall > 0 && plainCpu > 0)
+        std::printf("save/plain %s: wall %.2f×, cpu %.2f×\n", dir.c_str(), saveWall / plainWall,
+                    saveCpu / plainCpu);
     return 0;
 }

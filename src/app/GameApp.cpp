@@ -8,6 +8,7 @@
 #include "platform/core/FrameHost.h"
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
@@ -86,10 +87,18 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
         // After the window, which brings the desktop's own capture devices.
         const bool ownMicrophone = microphone != nullptr;
         if (ownMicrophone) platform::Microphone::installBackend(std::move(microphone));
+        if (options.fps) host->showFrameRate();
         if (script) {
             script->screenshot = [&host](const std::string& file, std::string& error) {
                 return host->screenshot(file, error);
             };
+            if (!options.headless) {
+                // A scripted finger meets a full-screen ad the way the mouse does.
+                script->pressAbove = [&engine](platform::Vec2 point) {
+                    platform::HouseAdNetwork* ads = engine.module<platform::HouseAdNetwork>();
+                    return ads != nullptr && ads->pressAt(point);
+                };
+            }
         }
 
         engine.loadSceneNow(SceneCatalog::kFirstScene);

@@ -1,5 +1,8 @@
 #include "app/Options.h"
 
+#include "app/ScriptRunner.h"
+#include "app/Version.h"
+
 #include <charconv>
 
 namespace {
@@ -11,17 +14,28 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 
 } // namespace
 
-const char* Options::usage() {
-    return "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE] [--mic "
-           "FILE.wav]\n"
-           "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
-           "possible\n"
-           "  --data-dir DIR   where User.json and the event logs live (default: $XDG_DATA_HOME/pawhouse)\n"
-           "  --frames N       stop after N frames\n"
-           "  --seed N         fix the random source\n"
-           "  --script FILE    play timed input: one '<frame> <verb> [args]' a line\n"
-           "  --mic FILE.wav   the microphone hears this file once (in game time), then silence\n";
+std::string Options::usage() {
+    std::string text =
+        "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE] [--mic "
+        "FILE.wav] [--fps]\n"
+        "       pawhouse --version | --help\n"
+        "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
+        "possible\n"
+        "  --data-dir DIR   where User.json and the event logs live (default: $XDG_DATA_HOME/pawhouse)\n"
+        "  --frames N       stop after N frames\n"
+        "  --seed N         fix the random source\n"
+        "  --script FILE    play timed input: one '<frame> <verb> [args]' a line ('#' starts a comment)\n"
+        "  --mic FILE.wav   the microphone hears this file once (in game time), then silence\n"
+        "  --fps            the window prints its frame rate once a second on stderr\n"
+        "  --version        print the version\n"
+        "  --help           print this text\n"
+        "script verbs:\n";
+    for (const std::string& verb : ScriptRunner::verbUsage())
+        text += "  " + verb + "\n";
+    return text;
 }
+
+std::string Options::versionLine() { return std::string("pawhouse ") + kPawhouseVersion; }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -36,8 +50,12 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fps") {
+            o.fps = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;

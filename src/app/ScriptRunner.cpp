@@ -29,6 +29,16 @@ const std::map<std::string, VerbShape>& verbs() {
     return table;
 }
 
+// How the help text names a verb's arguments; a verb missing here shows how many it takes.
+const std::map<std::string, std::string>& argumentNames() {
+    static const std::map<std::string, std::string> names{
+        {"press", "X Y"},     {"move", "X Y"},          {"tap", "X Y"},
+        {"click", "NAME"},    {"load", "SCENE"},        {"inspect", "NAME"},
+        {"shot", "FILE.png"}, {"drag", "A B [FRAMES]"}, {"clock", "SECONDS"},
+    };
+    return names;
+}
+
 bool parseFloat(const std::string& s, float& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -80,6 +90,22 @@ std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::str
         return std::nullopt;
     }
     return parse(*text, path, error);
+}
+
+std::vector<std::string> ScriptRunner::verbUsage() {
+    std::vector<std::string> lines;
+    for (const auto& [verb, shape] : verbs()) {
+        std::string line = verb;
+        if (auto named = argumentNames().find(verb); named != argumentNames().end()) {
+            line += " " + named->second;
+        } else if (shape.maxArgs > 0) {
+            line += " (" + std::to_string(shape.minArgs);
+            if (shape.maxArgs != shape.minArgs) line += " to " + std::to_string(shape.maxArgs);
+            line += shape.maxArgs == 1 ? " argument)" : " arguments)";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const std::string& name,
@@ -159,6 +185,11 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
     return runner;
 }
 
+void ScriptRunner::press(platform::Vec2 screenPoint) {
+    pressTakenAbove_ = pressAbove && pressAbove(screenPoint);
+    if (!pressTakenAbove_) platform::Input::injectPress(screenPoint);
+}
+
 bool ScriptRunner::drag(const Command& c, std::string& error) {
     // Both ends are read now: the path is a straight line even if B moves meanwhile.
     std::optional<platform::Vec2> from = StateDump::screenCentreOf(c.args[0]);
@@ -170,7 +201,7 @@ bool ScriptRunner::drag(const Command& c, std::string& error) {
         }
     }
     const long frames = c.args.size() == 3 ? std::stol(c.args[2]) : kDefaultDragFrames;
-    platform::Input::injectPress(*from);
+    press(*from);
     for (long k = 1; k <= frames; ++k) {
         const float t = static_cast<float>(k) / static_cast<float>(frames);
         const platform::Vec2 at = toReference(*from + (*to - *from) * t);
@@ -207,11 +238,12 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         return toScreen(x, y);
     };
     if (c.verb == "press") {
-        Input::injectPress(point());
+        press(point());
     } else if (c.verb == "move") {
-        Input::injectMove(point());
+        if (!pressTakenAbove_) Input::injectMove(point());
     } else if (c.verb == "release") {
-        Input::injectRelease();
+        if (!pressTakenAbove_) Input::injectRelease();
+        pressTakenAbove_ = false;
     } else if (c.verb == "tap" || c.verb == "click") {
         platform::Vec2 at;
         if (c.verb == "tap") {
@@ -226,7 +258,7 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
             }
             at = *centre;
         }
-        Input::injectPress(at);
+        press(at);
         // Released a frame later, as a finger would.
         schedule({c.frame + 1, "release", {}, c.line});
     } else if (c.verb == "drag") {

@@ -1,6 +1,8 @@
 #pragma once
 // Timed input for headless runs and automation: one "<frame> <verb> [args]" a line.
 
+#include "platform/math/Math.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,6 +21,8 @@ public:
 
     /// Reads and checks a whole script; nullopt with "FILE:LINE: reason" in `error` on the first bad line.
     [[nodiscard]] static std::optional<ScriptRunner> load(const std::string& path, std::string& error);
+    /// Every verb with its arguments ("press X Y"), for the help text.
+    [[nodiscard]] static std::vector<std::string> verbUsage();
     /// The same from text (the name is used in messages).
     [[nodiscard]] static std::optional<ScriptRunner> parse(const std::string& text, const std::string& name,
                                                            std::string& error);
@@ -34,15 +38,21 @@ public:
 
     /// Saves the current frame as a PNG (set by the window; absent when headless).
     std::function<bool(const std::string& file, std::string& error)> screenshot;
+    /// In the window: offers a press to what lies above the game (a full-screen ad), as the mouse's
+    /// presses are; true when it took the press, which then never reaches the game.
+    std::function<bool(platform::Vec2 screenPoint)> pressAbove;
 
 private:
     bool run(const Command& c, std::ostream& out, std::string& error);
     // Press at A's centre, move straight to B's over the frames, release on the next one.
     bool drag(const Command& c, std::string& error);
     void schedule(Command c);
+    void press(platform::Vec2 screenPoint);
 
     std::string name_;
     // Pending commands by frame, in script order within a frame; a command leaves once it has run.
     std::multimap<long, Command> commands_;
     bool quit_ = false;
+    // The last press went to what lies above the game: its moves and release stay there too.
+    bool pressTakenAbove_ = false;
 };

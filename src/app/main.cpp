@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         std::cout << Options::usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << Options::versionLine() << "\n";
+        return 0;
+    }
     return GameApp::run(*options, &platform::DesktopWindow::open);
 }

@@ -207,6 +207,11 @@ bool JsonScanner::readNumber(Scalar& out) {
         auto [ptr, ec] = std::from_chars(first, last, value);
         if (ec == std::errc() && ptr == last) out.integer = value;
     }
+    // A whole number converts exactly as its text would, except minus zero.
+    if (out.integer && !(negative && *out.integer == 0)) {
+        out.number = static_cast<double>(*out.integer);
+        return true;
+    }
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
@@ -309,8 +314,7 @@ bool JsonScanner::nextKey(std::string& key) {
 bool JsonScanner::nextElement() {
     if (failed_) return false;
     bool more = false;
-    if (!afterMember(']', more) || !more) return false;
-    return true;
+    return afterMember(']', more) && more;
 }
 
 bool JsonScanner::atEnd() {

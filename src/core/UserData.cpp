@@ -25,10 +25,12 @@ std::string asideSuffix(const char* kind) {
 
 } // namespace
 
+// One reading of the clock for all six stamps: they name one moment (and a record is built at
+// every read-back of a save).
 UserData::UserData()
-    : lastPlayTime(nowStamp()), lastGameTime(nowStamp()), lastEatTime(nowStamp()), lastWashTime(nowStamp()),
-      lastSleepTime(nowStamp()), lastExerciseTime(nowStamp()), listFoods(defaultFoods()),
-      listDailyQuest(defaultQuests()) {}
+    : lastPlayTime(nowStamp()), lastGameTime(lastPlayTime), lastEatTime(lastPlayTime),
+      lastWashTime(lastPlayTime), lastSleepTime(lastPlayTime), lastExerciseTime(lastPlayTime),
+      listFoods(defaultFoods()), listDailyQuest(defaultQuests()) {}
 
 std::vector<FoodData> UserData::defaultFoods() {
     return {{"worm", 18, 1},    {"gecho", 18, 0}, {"hopper", 27, 0},  {"cockroach", 27, 0},

@@ -3,6 +3,7 @@
 #include "core/JsonScanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include <type_traits>
 
 // The record is saved at every change, sometimes every frame, so both directions avoid
-// building a JSON tree: the writer prints straight into a string and the reader takes
-// nlohmann's parse events one by one.
+// building a JSON tree: the writer prints straight into a string and the reader pulls the
+// values one by one, building strings only for what it keeps or reports.
 
 namespace {
 
@@ -120,18 +121,39 @@ void appendValue(std::string& out, const std::vector<DailyQuestData>& quests) {
 using Scalar = JsonScanner::Scalar;
 using Kind = JsonScanner::Kind;
 
+// A member's name as a repair report writes it ("coin", "listFoods.worm.cost"); the parts are
+// joined only when a repair is noted, so a clean read builds no strings.
+struct MemberName {
+    std::string_view list; // empty for a member of the record itself
+    std::string_view item;
+    std::string_view key; // empty for a whole list entry
+
+    [[nodiscard]] std::string text() const {
+        if (list.empty()) return std::string(key);
+        std::string out(list);
+        out += '.';
+        out += item;
+        if (!key.empty()) {
+            out += '.';
+            out += key;
+        }
+        return out;
+    }
+};
+
 // Collects what the reader had to change, for the one line that names every repaired member.
 class RepairLog {
 public:
     explicit RepairLog(std::vector<std::string>* out) : out_(out) {}
-    void note(std::string_view member, std::string_view why) const {
+    void note(const MemberName& member, std::string_view why) const {
         if (out_ == nullptr) return;
-        std::string entry(member);
+        std::string entry = member.text();
         entry += " (";
         entry += why;
         entry += ')';
         out_->push_back(std::move(entry));
     }
+    void note(std::string_view member, std::string_view why) const { note(MemberName{{}, {}, member}, why); }
 
 private:
     std::vector<std::string>* out_;
@@ -143,21 +165,23 @@ struct IntRange {
 };
 
 // Coins, costs, rewards, scores and counts are never negative; a few fields have tighter bounds.
-IntRange rangeOf(std::string_view name) {
+IntRange rangeOf(const MemberName& name) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    if (name == "demonStage") return {-1, 4};
-    if (name == "numOfFoodEaten") return {0, 50};
-    if (name == "characterIndex") return {0, 1};
+    if (!name.list.empty()) return {0, kMax};
+    if (name.key == "demonStage") return {-1, 4};
+    if (name.key == "numOfFoodEaten") return {0, 50};
+    if (name.key == "characterIndex") return {0, 1};
     return {0, kMax};
 }
 
-void assign(int& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+void assign(int& out, const Scalar& v, const MemberName& name, const RepairLog& log) {
     if (v.kind != Kind::Number) {
         log.note(name, "wrong type, default kept");
         return;
     }
     const IntRange range = rangeOf(name);
-    if (name == "characterIndex" && (!v.integer || *v.integer < 0 || *v.integer > 1)) {
+    if (name.list.empty() && name.key == "characterIndex" &&
+        (!v.integer || *v.integer < 0 || *v.integer > 1)) {
         out = 0; // a skin that does not exist falls back to the first one
         log.note(name, "no such skin, 0 used");
         return;
@@ -176,21 +200,21 @@ void assign(int& out, const Scalar& v, std::string_view name, const RepairLog& l
                                      : "not a whole number");
     out = static_cast<int>(whole);
 }
-void assign(bool& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+void assign(bool& out, const Scalar& v, const MemberName& name, const RepairLog& log) {
     if (v.kind == Kind::Bool) {
         out = v.boolean;
     } else {
         log.note(name, "wrong type, default kept");
     }
 }
-void assign(std::string& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+void assign(std::string& out, Scalar& v, const MemberName& name, const RepairLog& log) {
     if (v.kind == Kind::String) {
-        out = v.text;
+        out.swap(v.text);
     } else {
         log.note(name, "wrong type, default kept");
     }
 }
-void assign(float& out, const Scalar& v, std::string_view name, const RepairLog& log) {
+void assign(float& out, const Scalar& v, const MemberName& name, const RepairLog& log) {
     if (v.kind != Kind::Number) {
         log.note(name, "wrong type, default kept");
         return;
@@ -201,45 +225,63 @@ void assign(float& out, const Scalar& v, std::string_view name, const RepairLog&
     out = static_cast<float>(clamped);
 }
 
-// One element of a saved list, as far as it could be read.
+// One element of a saved list, as far as it could be read: the values of the keys the list
+// knows (slot 0 is the entry's name), each the first of its key in the entry.
 struct Entry {
-    std::vector<std::pair<std::string, Scalar>> members;
-    [[nodiscard]] const Scalar* find(std::string_view key) const {
-        for (const auto& [k, v] : members)
-            if (k == key) return &v;
-        return nullptr;
+    static constexpr std::size_t kSlots = 4;
+    Scalar values[kSlots];
+    bool present[kSlots] = {};
+
+    [[nodiscard]] const Scalar* find(std::size_t slot) const {
+        return present[slot] ? &values[slot] : nullptr;
     }
-    [[nodiscard]] const std::string* name(std::string_view key) const {
-        const Scalar* v = find(key);
+    [[nodiscard]] const std::string* name() const {
+        const Scalar* v = find(0);
         return v && v->kind == Kind::String ? &v->text : nullptr;
     }
 };
 
+// The keys of one list's entries, by slot.
+struct ListKeys {
+    std::string_view name;
+    const char* keys[Entry::kSlots];
+    [[nodiscard]] std::optional<std::size_t> slotOf(std::string_view key) const {
+        for (std::size_t i = 0; i < Entry::kSlots; ++i)
+            if (keys[i] && key == keys[i]) return i;
+        return std::nullopt;
+    }
+};
+constexpr ListKeys kFoodKeys{"listFoods", {"name", "cost", "amount", nullptr}};
+constexpr ListKeys kQuestKeys{"listDailyQuest", {"questName", "reward", "isCompleted", "rewardReceived"}};
+
 // Reads a list of flat objects; anything else in it is skipped.
-bool readEntries(JsonScanner& in, std::vector<Entry>& out, std::string_view listName, const RepairLog& log) {
+bool readEntries(JsonScanner& in, std::vector<Entry>& out, const ListKeys& list, const RepairLog& log) {
     if (in.peek() != Kind::Array) {
-        log.note(listName, "wrong type, default kept");
+        log.note(list.name, "wrong type, default kept");
         return in.skipValue();
     }
     if (!in.beginArray()) return false;
+    out.reserve(16);
+    std::string key;
+    Scalar ignored;
     while (in.nextElement()) {
         if (in.peek() != Kind::Object) {
-            log.note(listName, "an entry that is no object, skipped");
+            log.note(list.name, "an entry that is no object, skipped");
             if (!in.skipValue()) return false;
             continue;
         }
         if (!in.beginObject()) return false;
         Entry& entry = out.emplace_back();
-        std::string key;
         while (in.nextKey(key)) {
             const std::optional<Kind> kind = in.peek();
             if (kind == Kind::Object || kind == Kind::Array) {
                 if (!in.skipValue()) return false;
                 continue;
             }
-            Scalar value;
-            if (!in.readScalar(value)) return false;
-            entry.members.emplace_back(key, std::move(value));
+            const std::optional<std::size_t> slot = list.slotOf(key);
+            const bool keep = slot && !entry.present[*slot];
+            if (!in.readScalar(keep ? entry.values[*slot] : ignored)) return false;
+            if (keep) entry.present[*slot] = true;
         }
         if (in.failed()) return false;
     }
@@ -247,64 +289,144 @@ bool readEntries(JsonScanner& in, std::vector<Entry>& out, std::string_view list
 }
 
 template <class T>
-void take(const Entry& e, const std::string& owner, const char* key, T& out, const RepairLog& log) {
-    if (const Scalar* v = e.find(key)) {
-        assign(out, *v, owner + "." + key, log);
+void take(const Entry& e, const MemberName& owner, const ListKeys& list, std::size_t slot, T& out,
+          const RepairLog& log) {
+    const MemberName name{owner.list, owner.item, list.keys[slot]};
+    if (const Scalar* v = e.find(slot)) {
+        assign(out, *v, name, log);
     } else {
-        log.note(owner + "." + key, "missing, default kept");
+        log.note(name, "missing, default kept");
     }
 }
 
-const Entry* findByName(const std::vector<Entry>& saved, const char* key, const std::string& name) {
+const Entry* findByName(const std::vector<Entry>& saved, const std::string& name) {
     // The last entry of a name wins, as the last of a repeated member does.
     const Entry* found = nullptr;
     for (const Entry& e : saved)
-        if (const std::string* n = e.name(key); n && *n == name) found = &e;
+        if (const std::string* n = e.name(); n && *n == name) found = &e;
     return found;
 }
 
 template <class T>
-void reportUnknown(const std::vector<Entry>& saved, const char* key, const std::vector<T>& known,
-                   std::string_view listName, const RepairLog& log, std::string T::*nameField) {
+void reportUnknown(const std::vector<Entry>& saved, const std::vector<T>& known, std::string_view listName,
+                   const RepairLog& log, std::string T::*nameField) {
     for (const Entry& e : saved) {
-        const std::string* n = e.name(key);
+        const std::string* n = e.name();
         if (!n) {
-            log.note(std::string(listName), "an entry without a name, skipped");
+            log.note(listName, "an entry without a name, skipped");
             continue;
         }
         if (std::none_of(known.begin(), known.end(), [&](const T& k) { return k.*nameField == *n; }))
-            log.note(std::string(listName) + "." + *n, "unknown, dropped");
+            log.note(MemberName{listName, *n, {}}, "unknown, dropped");
     }
 }
 
 // Keeps the default list's order and names; takes the saved values of each name found.
 void merge(const std::vector<Entry>& saved, std::vector<FoodData>& foods, const RepairLog& log) {
     for (FoodData& f : foods) {
-        const std::string owner = "listFoods." + f.name;
-        const Entry* e = findByName(saved, "name", f.name);
+        const MemberName owner{kFoodKeys.name, f.name, {}};
+        const Entry* e = findByName(saved, f.name);
         if (!e) {
             log.note(owner, "missing, default kept");
             continue;
         }
-        take(*e, owner, "cost", f.cost, log);
-        take(*e, owner, "amount", f.amount, log);
+        take(*e, owner, kFoodKeys, 1, f.cost, log);
+        take(*e, owner, kFoodKeys, 2, f.amount, log);
     }
-    reportUnknown(saved, "name", foods, "listFoods", log, &FoodData::name);
+    reportUnknown(saved, foods, kFoodKeys.name, log, &FoodData::name);
 }
 
 void merge(const std::vector<Entry>& saved, std::vector<DailyQuestData>& quests, const RepairLog& log) {
     for (DailyQuestData& q : quests) {
-        const std::string owner = "listDailyQuest." + q.questName;
-        const Entry* e = findByName(saved, "questName", q.questName);
+        const MemberName owner{kQuestKeys.name, q.questName, {}};
+        const Entry* e = findByName(saved, q.questName);
         if (!e) {
             log.note(owner, "missing, default kept");
             continue;
         }
-        take(*e, owner, "reward", q.reward, log);
-        take(*e, owner, "isCompleted", q.isCompleted, log);
-        take(*e, owner, "rewardReceived", q.rewardReceived, log);
+        take(*e, owner, kQuestKeys, 1, q.reward, log);
+        take(*e, owner, kQuestKeys, 2, q.isCompleted, log);
+        take(*e, owner, kQuestKeys, 3, q.rewardReceived, log);
     }
-    reportUnknown(saved, "questName", quests, "listDailyQuest", log, &DailyQuestData::questName);
+    reportUnknown(saved, quests, kQuestKeys.name, log, &DailyQuestData::questName);
+}
+
+template <class Member>
+constexpr bool kIsList =
+    std::is_same_v<Member, std::vector<FoodData>> || std::is_same_v<Member, std::vector<DailyQuestData>>;
+
+// Reads the value of the record's member `name`; false at a syntax error.
+template <class Member>
+bool readMember(JsonScanner& in, const char* name, Member& member, const RepairLog& log) {
+    const MemberName memberName{{}, {}, name};
+    const std::optional<Kind> kind = in.peek();
+    if (kind == Kind::Object || kind == Kind::Array) {
+        log.note(memberName, "wrong type, default kept");
+        return in.skipValue();
+    }
+    Scalar value;
+    if (!in.readScalar(value)) return false;
+    assign(member, value, memberName, log);
+    return true;
+}
+
+// True when a need reads back from its text as the same float (the text is the shortest that
+// does, but the reader goes through a double and the 0..1 clamp).
+bool floatReadsBack(float v) {
+    if (!std::isfinite(v)) return false;
+    std::string text;
+    appendValue(text, v);
+    JsonScanner in(text);
+    Scalar value;
+    if (!in.readScalar(value) || std::clamp(value.number, 0.0, 1.0) != value.number) return false;
+    return std::bit_cast<std::uint32_t>(static_cast<float>(value.number)) == std::bit_cast<std::uint32_t>(v);
+}
+
+template <class T>
+bool sameNames(const std::vector<T>& items, const std::vector<T>& defaults, std::string T::*name) {
+    if (items.size() != defaults.size()) return false;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].*name != defaults[i].*name) return false;
+    return true;
+}
+
+// True when parsing the record's own text gives the record back unchanged and reports nothing:
+// every value in range, the lists with the default names in the default order.
+bool readsBackAsItIs(const UserData& record) {
+    static const std::vector<FoodData> kFoods = UserData::defaultFoods();
+    static const std::vector<DailyQuestData> kQuests = UserData::defaultQuests();
+    bool same = true;
+    UserDataJson::forEachField(record, [&](const char* name, const auto& value) {
+        using Member = std::decay_t<decltype(value)>;
+        if (!same) return;
+        if constexpr (std::is_same_v<Member, int>) {
+            const IntRange range = rangeOf(MemberName{{}, {}, name});
+            same = value >= range.low && value <= range.high;
+        } else if constexpr (std::is_same_v<Member, float>) {
+            same = floatReadsBack(value);
+        } else if constexpr (std::is_same_v<Member, std::vector<FoodData>>) {
+            same = sameNames(value, kFoods, &FoodData::name) &&
+                   std::all_of(value.begin(), value.end(),
+                               [](const FoodData& f) { return f.cost >= 0 && f.amount >= 0; });
+        } else if constexpr (std::is_same_v<Member, std::vector<DailyQuestData>>) {
+            same = sameNames(value, kQuests, &DailyQuestData::questName) &&
+                   std::all_of(value.begin(), value.end(),
+                               [](const DailyQuestData& q) { return q.reward >= 0; });
+        }
+    });
+    return same;
+}
+
+// The text written last on this thread and its record, when that record reads back as it is:
+// the save reads its own file back at once, and bytes equal to these need no second reading.
+struct LastWritten {
+    std::string text;
+    UserData record;
+    bool valid = false;
+};
+LastWritten& lastWritten() {
+    thread_local LastWritten last;
+    return last;
 }
 
 } // namespace
@@ -321,14 +443,22 @@ std::string UserDataJson::serialise(const UserData& record) {
         appendValue(out, value);
     });
     out += "\n}\n";
+    LastWritten& last = lastWritten();
+    last.valid = readsBackAsItIs(record);
+    if (last.valid) {
+        last.text = out;
+        last.record = record;
+    }
     return out;
 }
 
 std::optional<UserData> UserDataJson::parse(std::string_view text, std::string* error,
                                             std::vector<std::string>* repairs) {
+    if (const LastWritten& last = lastWritten(); last.valid && text == last.text)
+        return last.record; // a record is its saved fields and nothing else
     const RepairLog log(repairs);
-    auto failAt = [&](JsonScanner&, const char* what) -> std::optional<UserData> {
-        if (error) *error = what;
+    auto invalid = [&]() -> std::optional<UserData> {
+        if (error) *error = "not valid JSON";
         return std::nullopt;
     };
     JsonScanner in(text);
@@ -348,51 +478,53 @@ std::optional<UserData> UserDataJson::parse(std::string_view text, std::string* 
         return n;
     }();
     std::vector<char> seen(kFields, 0);
-    if (!in.beginObject()) return failAt(in, "not valid JSON");
+    if (!in.beginObject()) return invalid();
     std::string key;
-    while (in.nextKey(key)) {
-        if (key == "listFoods" || key == "listDailyQuest") {
-            const bool isFoods = key == "listFoods";
+    bool ok = true;
+    bool more = in.nextKey(key);
+    // Reads the value of the current key into the field it names (index `index`).
+    auto readField = [&](const char* name, auto& member, std::size_t index) {
+        using Member = std::decay_t<decltype(member)>;
+        seen[index] = true;
+        if constexpr (kIsList<Member>) {
+            const bool isFoods = std::is_same_v<Member, std::vector<FoodData>>;
             (isFoods ? sawFoods : sawQuests) = true;
-            if (!readEntries(in, isFoods ? foods : quests, key, log)) return failAt(in, "not valid JSON");
-            continue;
+            ok = readEntries(in, isFoods ? foods : quests, isFoods ? kFoodKeys : kQuestKeys, log);
+        } else {
+            ok = readMember(in, name, member, log);
         }
+        more = ok && in.nextKey(key);
+    };
+    // A file the game wrote has its members in field order: one pass over the fields takes
+    // them as they come. Whatever is left (members out of order, unknown ones) is looked up.
+    std::size_t index = 0;
+    forEachField(record, [&](const char* name, auto& member) {
+        while (ok && more && key == name)
+            readField(name, member, index);
+        ++index;
+    });
+    while (ok && more) {
         bool known = false;
-        bool ok = true;
-        std::size_t index = 0;
+        index = 0;
         forEachField(record, [&](const char* name, auto& member) {
-            using Member = std::decay_t<decltype(member)>;
-            if constexpr (!std::is_same_v<Member, std::vector<FoodData>> &&
-                          !std::is_same_v<Member, std::vector<DailyQuestData>>) {
-                if (!known && key == name) {
-                    known = true;
-                    seen[index] = true;
-                    const std::optional<Kind> kind = in.peek();
-                    if (kind == Kind::Object || kind == Kind::Array) {
-                        log.note(name, "wrong type, default kept");
-                        ok = in.skipValue();
-                    } else {
-                        Scalar value;
-                        ok = in.readScalar(value);
-                        if (ok) assign(member, value, name, log);
-                    }
-                }
+            if (!known && key == name) {
+                known = true;
+                readField(name, member, index);
             }
             ++index;
         });
         if (!known) {
-            log.note(key, "unknown member, ignored");
+            log.note(std::string_view(key), "unknown member, ignored");
             ok = in.skipValue();
+            more = ok && in.nextKey(key);
         }
-        if (!ok) return failAt(in, "not valid JSON");
     }
-    if (in.failed() || !in.atEnd()) return failAt(in, "not valid JSON");
+    if (!ok || in.failed() || !in.atEnd()) return invalid();
 
-    std::size_t index = 0;
+    index = 0;
     forEachField(record, [&](const char* name, auto& member) {
         using Member = std::decay_t<decltype(member)>;
-        if constexpr (!std::is_same_v<Member, std::vector<FoodData>> &&
-                      !std::is_same_v<Member, std::vector<DailyQuestData>>) {
+        if constexpr (!kIsList<Member>) {
             if (!seen[index]) log.note(name, "missing, default kept");
         }
         ++index;

@@ -33,8 +33,8 @@ void GamePanelScript::Start() {
         {RunButton, &MiniGames::kRunner}};
     for (const auto& [button, game] : games) {
         if (!button) continue;
-        button->onClick.addListener([self, game] {
-            if (self) self->chooseGame(*game);
+        button->onClick.addListener([self, rules = game] {
+            if (self) self->chooseGame(*rules);
         });
     }
     if (CloseButton)

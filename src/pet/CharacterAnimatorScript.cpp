@@ -114,6 +114,8 @@ void CharacterAnimatorScript::finishToilet() {
             data.washProgress(data.washProgress() + 0.5f);
         });
     }
+    // The rinse shows on the pet at once, not only at the next room.
+    if (CharacterScript* pet = CharacterScript::Instance.get()) pet->checkWashProgress();
     offerInterstitial();
 }
 

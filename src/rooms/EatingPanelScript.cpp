@@ -26,6 +26,7 @@ using platform::GameObject;
 namespace {
 
 constexpr const char* kHeadTag = "CharacterHead";
+constexpr const char* kEatState = "4_Eat_Animation";
 constexpr float kFeedGain = 0.2f;
 constexpr int kFeedQuest = 0; // "Feed once"
 
@@ -65,12 +66,28 @@ void EatingPanelScript::Start() {
 }
 
 void EatingPanelScript::Update() {
+    endCutMeal(false);
     if (holding()) moveFoodItem();
 }
 
 void EatingPanelScript::OnDisable() {
     // Leaving the room ends the slider's wait, so it would stay up on the way back.
     if (weightSlider) weightSlider->gameObject().setActive(false);
+    // The room change puts the pet back to idle over the eating clip.
+    endCutMeal(true);
+}
+
+void EatingPanelScript::endCutMeal(bool leaving) {
+    if (!CharacterScript::isEating) mealPet.reset(); // the clip ended the meal, or it never began
+    if (!mealPet) return;
+    const CharacterScript* pet = mealPet.get();
+    // A form change plays over the meal too; the meal ends once the form is shown.
+    const bool cut = leaving || (!CharacterScript::isTransforming &&
+                                 (pet != CharacterScript::Instance.get() || !pet->CharacterAnimator ||
+                                  pet->CharacterAnimator->currentStateName() != kEatState));
+    if (!cut) return;
+    CharacterScript::isEating = false;
+    mealPet.reset();
 }
 
 // --- the current food ----------------------------------------------------------------------
@@ -116,6 +133,7 @@ void EatingPanelScript::setCurrentFoodUI() {
 }
 
 void EatingPanelScript::showFood(const FoodData& food) {
+    foodOnShow = food.name;
     if (foodItemImage) {
         foodItemImage->color = Color(1.0f, 1.0f, 1.0f, 1.0f);
         foodItemImage->sprite = pictureOf(food.name);
@@ -126,6 +144,7 @@ void EatingPanelScript::showFood(const FoodData& food) {
 }
 
 void EatingPanelScript::showShopPrompt() {
+    foodOnShow.clear();
     if (foodItemImage) {
         foodItemImage->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
         if (GameObject* frame = foodItemImage->gameObject().parent())
@@ -152,9 +171,12 @@ void EatingPanelScript::setCurrentFood() {
         shopSetup();
         return;
     }
-    // An index left out of range by a used-up food picks up nothing until the arrows mend it.
+    // An index that a used-up food left out of step with the picture (out of range, or naming
+    // another food than the one on show) picks up nothing until the arrows mend it.
     if (foodItemIndex < 0 || static_cast<std::size_t>(foodItemIndex) >= available.size()) return;
-    holdingFood = available[static_cast<std::size_t>(foodItemIndex)];
+    const FoodData& food = available[static_cast<std::size_t>(foodItemIndex)];
+    if (food.name != foodOnShow) return;
+    holdingFood = food;
     holdingFoodSprite = pictureOf(holdingFood->name);
 }
 
@@ -245,7 +267,8 @@ void EatingPanelScript::playEating() {
     CharacterScript* pet = CharacterScript::Instance.get();
     if (pet) pet->setArmSize();
     CharacterScript::isEating = true;
-    if (pet && pet->CharacterAnimator) pet->CharacterAnimator->play("4_Eat_Animation");
+    if (pet && pet->CharacterAnimator) pet->CharacterAnimator->play(kEatState);
+    mealPet = pet;
 }
 
 void EatingPanelScript::setSliderValue() {

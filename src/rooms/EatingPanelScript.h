@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class CharacterScript;
+
 namespace platform {
 class Button;
 class Image;
@@ -126,4 +128,12 @@ private:
     void setSliderValue();
     void playEating();
     void releaseFood();
+    /// Ends a meal whose clip something else cut short (see mealPet).
+    void endCutMeal(bool leaving);
+
+    /// The food the picture shows; "" for the shop prompt.
+    std::string foodOnShow;
+    /// The pet this room set eating; only the end of its eating clip clears the flag, so the
+    /// room ends the meal itself when the clip can no longer get there.
+    platform::Ref<CharacterScript> mealPet;
 };

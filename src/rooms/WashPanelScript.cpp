@@ -78,6 +78,8 @@ void WashPanelScript::watering() {
                 data.washProgress(data.washProgress() + kWaterPerSecond * dt);
             });
         }
+        // The spots go as the jet cleans, not only at the next room.
+        if (CharacterScript* pet = CharacterScript::Instance.get()) pet->checkWashProgress();
     }
     if (!Input::getMouseButtonUp(0)) return;
     if (Water) Water->setActive(false);

@@ -20,7 +20,7 @@ using namespace platform;
 namespace {
 
 GameObject& camera(Scene& scene) {
-    GameObject& o = scene.createObject("Main Camera");
+    GameObject& o = scene.createObject("Camera");
     o.tag = "MainCamera";
     o.transform().setPosition(Vec3(0.0f, 0.0f, -FlappyScene::kCameraDistance));
     Camera& cam = o.addComponent<Camera>();
@@ -60,7 +60,7 @@ FlappyCharacter& pet(Scene& scene, GameObject& cameraObject) {
     tilt.addComponent<FlapTilt>().pet = &flappy;
     GameObject& model = GamePet::build(scene, tilt, {.arms = 70.0f, .legs = 35.0f, .tail = 25.0f});
     model.transform().setLocalScale(Vec3(0.5f));
-    model.transform().setLocalPosition(Vec3(0.0f, -0.8f, 0.0f));
+    model.transform().setLocalPosition(Vec3(0.0f, -1.1f, 0.0f)); // centred on the box
     model.transform().setLocalEulerAngles(Vec3(0.0f, -60.0f, 0.0f));
     return flappy;
 }
@@ -73,7 +73,8 @@ void FlappyScene::build(Scene& scene) {
     FlappyProps::backdrop(scene);
 
     GameObject& clouds = scene.createObject("CloudGenerator");
-    clouds.transform().setPosition(Vec3(45.0f, 3.0f, 24.0f));
+    // Just off the right edge, so the first cloud drifts in within a second of the scene's start.
+    clouds.transform().setPosition(Vec3(24.0f, 3.0f, 24.0f));
     clouds.transform().setEulerAngles(Vec3(0.0f, -90.0f, 0.0f)); // forward is -x
     CloudGeneratorScript& generator = clouds.addComponent<CloudGeneratorScript>();
     generator.Cloud = &FlappyProps::cloud(scene, "Cloud", 3);

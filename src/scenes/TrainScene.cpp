@@ -4,6 +4,7 @@
 #include "minigames/train/TrainCameraScript.h"
 #include "minigames/train/TrainScript.h"
 #include "minigames/train/TrainTriggerScript.h"
+#include "pet/BreakBodyPartsScript.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -27,8 +28,9 @@ TrainCameraScript& cameraRig(Scene& scene) {
     TrainCameraScript& follow = rig.addComponent<TrainCameraScript>();
     GameObject& eye = scene.createObject("Main Camera", &rig);
     eye.tag = "MainCamera";
-    // A little ahead of the train, so what comes shows early.
-    eye.transform().setLocalPosition(Vec3(4.0f, 0.0f, -21.0f));
+    // A little ahead of the train, so what comes shows early, and far enough back that the train
+    // stays whole on screen where the track dives or climbs.
+    eye.transform().setLocalPosition(Vec3(3.0f, 0.0f, -25.0f));
     platform::Camera& camera = eye.addComponent<platform::Camera>();
     camera.fieldOfView = 60.0f;
     camera.clearFlags = platform::Camera::ClearFlags::Skybox;
@@ -50,7 +52,8 @@ void lights(Scene& scene) {
 void TrainScene::build(Scene& scene) {
     TrainCameraScript& rig = cameraRig(scene);
     lights(scene);
-    BodyPieces::build(scene);
+    // Pieces sized for the close home camera would be specks from the side of the track.
+    BodyPieces::build(scene).transform().setLocalScale(Vec3(2.5f));
     TrackKit::station(scene, kStartX - 40.0f, TrainScript::kFirstWaypoint.x);
 
     // The train first: the tap that starts the run is seen by the track in the same frame.

@@ -36,8 +36,9 @@ TEST(GameAppMicTest, AMicrophoneFileThatIsNoWavStopsTheRunBeforeItStarts) {
 TEST(GameAppMicTest, AHeadlessRunHearsTheFileAndThePetSaysItBack) {
     testsupport::TempDir dir;
     // Quiet for six seconds, then a loud tone for one.
-    std::vector<int> samples(8000 * 7, 0);
-    for (std::size_t i = 8000 * 6; i < samples.size(); ++i)
+    constexpr std::size_t kRate = 8000;
+    std::vector<int> samples(kRate * 7, 0);
+    for (std::size_t i = kRate * 6; i < samples.size(); ++i)
         samples[i] = static_cast<int>(16000.0 * std::sin(static_cast<double>(i) * 0.35));
     const std::filesystem::path wav = dir.path() / "voice.wav";
     testsupport::writeBytes(wav, testsupport::wav16(1, 8000, samples));

@@ -3,6 +3,7 @@
 #include "app/ScriptRunner.h"
 #include "support/GameWorld.h"
 
+#include "platform/input/Input.h"
 #include "scenes/SceneCatalog.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,33 @@ TEST(ScriptOrderTest, CommandsLeaveOnceRunAndTheirOrderHolds) {
     EXPECT_TRUE(script->quitRequested());
     EXPECT_EQ(out.str(), "") << "the quit written first on frame 5 runs first";
     EXPECT_FALSE(script->finished()) << "nothing runs after a quit";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptPressAboveTest, APressTakenAboveTheGameNeverReachesIt) {
+    testsupport::GameWorld world;
+    SceneCatalog::registerAll();
+    std::string error;
+    std::optional<ScriptRunner> script =
+        ScriptRunner::parse("0 press 10 10\n1 move 20 20\n2 release\n3 tap 30 30\n", "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    int offered = 0;
+    script->pressAbove = [&offered](platform::Vec2) { return ++offered == 1; }; // only the first is taken
+    std::ostringstream out;
+    bool sawPress = false;
+    for (long frame = 0; frame < 6; ++frame) {
+        ASSERT_TRUE(script->runDue(frame, out, error)) << error;
+        world.engine().step();
+        if (frame < 3) {
+            EXPECT_FALSE(platform::Input::getMouseButton()) << "frame " << frame;
+        }
+        sawPress = sawPress || platform::Input::getMouseButtonDown();
+    }
+    EXPECT_EQ(offered, 2);
+    EXPECT_TRUE(sawPress) << "the tap that nothing took reaches the game";
 }
 
 } // namespace

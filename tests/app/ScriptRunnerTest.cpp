@@ -47,10 +47,12 @@ TEST(ScriptParseTest, BadLinesNameTheirLine) {
 TEST(OptionsTest, ParsesEveryOptionAndRefusesNonsense) {
     std::string error;
     std::optional<Options> o = Options::parse({"--headless", "--data-dir", "/tmp/x", "--frames", "300",
-                                               "--seed", "9", "--script", "s.txt", "--mic", "v.wav"},
+                                               "--seed", "9", "--script", "s.txt", "--mic", "v.wav", "--fps"},
                                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->fps);
+    EXPECT_FALSE(Options::parse({"--headless"}, error)->fps);
     EXPECT_EQ(*o->dataDir, "/tmp/x");
     EXPECT_EQ(*o->frames, 300);
     EXPECT_EQ(*o->seed, 9u);

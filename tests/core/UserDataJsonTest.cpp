@@ -2,6 +2,9 @@
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -69,6 +72,52 @@ TEST_F(UserDataJsonTest, UnknownShapesAreSkippedAndKnownMembersStillRead) {
     EXPECT_EQ(d->lastEatTime, "caf\xc3\xa9");
     EXPECT_EQ(d->listFoods[0].amount, 3);
     EXPECT_FALSE(d->listDailyQuest[0].isCompleted) << "a list given as an object keeps its default";
+}
+
+} // namespace
+
+namespace {
+
+// Reading back the text just written takes a shortcut when the record reads back as it is;
+// every other record must come back exactly as a fresh reading of its text gives it.
+TEST_F(UserDataJsonTest, ReadingBackOwnTextMatchesAFreshReading) {
+    struct Case {
+        const char* label;
+        std::function<void(UserData&)> change;
+    };
+    const Case cases[] = {
+        {"as it is", [](UserData& d) { d.coin = 12; }},
+        {"coin below zero", [](UserData& d) { d.coin = -3; }},
+        {"no such skin", [](UserData& d) { d.characterIndex = 2; }},
+        {"demon stage too high", [](UserData& d) { d.demonStage = 9; }},
+        {"need above one", [](UserData& d) { d.GameProgress = 1.5f; }},
+        {"need not a number", [](UserData& d) { d.SleepProgress = std::nanf(""); }},
+        {"need minus zero", [](UserData& d) { d.WashProgress = -0.0f; }},
+        {"food list emptied", [](UserData& d) { d.listFoods.clear(); }},
+        {"foods reordered", [](UserData& d) { std::swap(d.listFoods[0], d.listFoods[1]); }},
+        {"unknown food", [](UserData& d) { d.listFoods[2].name = "pebble"; }},
+        {"negative cost", [](UserData& d) { d.listFoods[4].cost = -1; }},
+        {"quest renamed", [](UserData& d) { d.listDailyQuest[1].questName = "Nap"; }},
+        {"negative reward", [](UserData& d) { d.listDailyQuest[3].reward = -10; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserData d;
+        c.change(d);
+        const std::string text = UserDataJson::serialise(d);
+        std::vector<std::string> shortcutRepairs;
+        std::optional<UserData> shortcut = UserDataJson::parse(text, nullptr, &shortcutRepairs);
+        UserData elsewhere;
+        elsewhere.coin = 987654;
+        const std::string other = UserDataJson::serialise(elsewhere); // now the last text written
+        ASSERT_NE(other, text);
+        std::vector<std::string> freshRepairs;
+        std::optional<UserData> fresh = UserDataJson::parse(text, nullptr, &freshRepairs);
+        ASSERT_TRUE(shortcut && fresh);
+        EXPECT_EQ(*shortcut, *fresh);
+        EXPECT_EQ(UserDataJson::serialise(*shortcut), UserDataJson::serialise(*fresh));
+        EXPECT_EQ(shortcutRepairs, freshRepairs);
+    }
 }
 
 } // namespace

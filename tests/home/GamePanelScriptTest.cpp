@@ -84,14 +84,15 @@ TEST_F(GamePanelScriptTest, ChoosingAGameCompletesTheQuestSendsOneEventAndLoadsI
 }
 
 TEST_F(GamePanelScriptTest, AGameWhoseSceneIsMissingLeavesEverythingAsItWas) {
-    const auto missing = std::find_if(MiniGames::kAll.begin(), MiniGames::kAll.end(), [](const auto* game) {
-        return !platform::SceneManager::hasScene(std::string(game->scene));
-    });
-    if (missing == MiniGames::kAll.end()) GTEST_SKIP() << "every game's scene is built";
-    const MiniGameRules& game = **missing;
+    // A game whose scene this build lacks, whatever the catalogue holds today.
+    MiniGameRules game = MiniGames::kTrain;
+    game.scene = "NoSuchGameScene";
+    game.countEvent = "NoSuchGame_Count";
+    ASSERT_FALSE(platform::SceneManager::hasScene(std::string(game.scene)));
     open();
     const UserData* before = UserData::Instance.get();
-    home.click(std::string(game.scene == "Run" ? "RunButton" : std::string(game.scene) + "Button"));
+    chooser().chooseGame(game);
+    world.engine().step();
     EXPECT_EQ(platform::SceneManager::activeScene()->name(), "Menu");
     EXPECT_EQ(UserData::Instance.get(), before);
     EXPECT_FALSE(UserData::Instance->listDailyQuest[3].isCompleted);

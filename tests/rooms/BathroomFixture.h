@@ -80,6 +80,15 @@ protected:
     }
     WashPanelScript& room() const { return *WashPanelScript::Instance; }
 
+    /// The dirt spots on show and whether the flies circle the pet.
+    static int dirtShown() {
+        int n = 0;
+        for (platform::GameObject* d : CharacterScript::Instance->Dirts)
+            n += d->activeSelf() ? 1 : 0;
+        return n;
+    }
+    static bool flies() { return CharacterScript::Instance->FlyParticle->activeSelf(); }
+
     static int count(const std::vector<std::string>& events, const std::string& name) {
         return static_cast<int>(std::count(events.begin(), events.end(), name));
     }

@@ -63,6 +63,63 @@ TEST_F(KitchenTest, TheFoodFollowsTheFingerAndALetGoBesideTheHeadFeedsNothing) {
     world.engine().step();
 }
 
+// Leaving the kitchen mid-meal plays the idle state over the eating clip, whose end would have
+// cleared the flag: the pet must not stay "eating" (deaf to touch, parked at the toilet after a
+// visit there) for good.
+TEST_F(KitchenTest, LeavingTheKitchenMidMealLeavesThePetFree) {
+    openKitchen();
+    feed();
+    ASSERT_TRUE(CharacterScript::isEating);
+    home.click("NextRoomButton"); // to the bathroom, long before the meal's clip ends
+    world.engine().step();
+    EXPECT_FALSE(CharacterScript::isEating);
+    EXPECT_FALSE(CharacterScript::Instance->isCharacterBusy());
+
+    home.click("ToiletButton");
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isToilet; }, 15.0f));
+    world.engine().step();
+    EXPECT_EQ(CharacterScript::Instance->transform().position(), platform::Vec3(0.0f))
+        << "back off the toilet";
+}
+
+TEST_F(KitchenTest, AFormChangeOrASkinSwitchOverTheMealEndsIt) {
+    openKitchen([](UserData& d) {
+        setAmount(d, "fairy", 1);
+        d.demonStage = 1;
+        d.coin = 100;
+        d.changeCharacterCount = 3; // the shiba is unlocked
+    });
+    feed(); // the worm; the fairy is next
+    ASSERT_EQ(shownFood(), "fairy");
+    feed();
+    ASSERT_TRUE(CharacterScript::isTransforming);
+    EXPECT_TRUE(CharacterScript::isEating) << "the change runs over the meal";
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isTransforming; }, 10.0f));
+    world.engine().step();
+    EXPECT_FALSE(CharacterScript::isEating) << "the form is shown, the meal is over";
+
+    home.click("PreviousFoodButton");
+    home.click("ShopButton");
+    home.click("ShopItem0");
+    home.click("Back");
+    feed();
+    ASSERT_TRUE(CharacterScript::isEating);
+    home.click("ChangeCharacterButton");
+    world.engine().step();
+    EXPECT_FALSE(CharacterScript::isEating) << "the new skin never started eating";
+    EXPECT_FALSE(CharacterScript::Instance->isCharacterBusy());
+}
+
+TEST_F(KitchenTest, AMealEatenToTheEndStillEndsWithItsClip) {
+    openKitchen();
+    feed();
+    world.stepSeconds(1.0f);
+    EXPECT_TRUE(CharacterScript::isEating) << "the meal lasts as long as its clip";
+    platform::AnalyticsClient::takeRecentEvents();
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isEating; }, 5.0f));
+    EXPECT_TRUE(sent(platform::AnalyticsClient::takeRecentEvents(), "Inter_ads_Request"));
+}
+
 struct SatietyCase {
     float before;
     float after;
@@ -140,6 +197,30 @@ TEST_F(KitchenTest, UsingUpTheSecondOfTwoFoodsShowsTheFirstAndTheNextPressPicksU
     EXPECT_EQ(amountOf("worm"), 1) << "an index out of range picks up nothing";
     home.click("NextFoodButton");
     EXPECT_EQ(room().foodItemIndex, 0);
+    feed();
+    EXPECT_EQ(amountOf("worm"), 0);
+}
+
+// With three foods, using up the middle one shows the first while the index still names the
+// third: a press must not hand over a food other than the one on show.
+TEST_F(KitchenTest, APressNeverPicksUpAFoodOtherThanTheOneOnShow) {
+    openKitchen([](UserData& d) {
+        setAmount(d, "gecho", 1);
+        setAmount(d, "poison", 1);
+    });
+    home.click("NextFoodButton");
+    ASSERT_EQ(shownFood(), "gecho");
+    feed();
+    ASSERT_EQ(shownFood(), "worm");
+    ASSERT_EQ(room().foodItemIndex, 1);
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isEating; }, 5.0f));
+
+    feed();
+    EXPECT_EQ(amountOf("poison"), 1) << "the poison was not on show";
+    EXPECT_EQ(UserData::Instance->demonStage, 0);
+    EXPECT_EQ(amountOf("worm"), 1);
+    home.click("NextFoodButton"); // the arrows bring the picture and the index together again
+    EXPECT_EQ(shownFood(), "worm");
     feed();
     EXPECT_EQ(amountOf("worm"), 0);
 }

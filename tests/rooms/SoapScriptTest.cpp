@@ -6,14 +6,6 @@ namespace {
 
 class SoapScriptTest : public BathroomFixture {
 protected:
-    int dirtShown() const {
-        int n = 0;
-        for (platform::GameObject* d : CharacterScript::Instance->Dirts)
-            n += d->activeSelf() ? 1 : 0;
-        return n;
-    }
-    bool flies() const { return CharacterScript::Instance->FlyParticle->activeSelf(); }
-
     // One bubble laid on the pet with a short soaping gesture.
     void layBubble(float height) {
         pressOn("SoapButton");

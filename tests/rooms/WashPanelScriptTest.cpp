@@ -52,6 +52,30 @@ TEST_F(WashPanelScriptTest, WateringACleanPetStillRenewsTheWashTime) {
     EXPECT_EQ(UserData::Instance->lastWashTime, platform::StampText::format(platform::Clock::localNow()));
 }
 
+// The spots and the flies go as the pet gets cleaner, whatever cleans it: the jet and the
+// toilet's rinse as well as the bubbles.
+TEST_F(WashPanelScriptTest, TheDirtFollowsTheWaterAndTheToilet) {
+    openBathroom([](UserData& d) { d.washProgress(0.495f); });
+    ASSERT_EQ(dirtShown(), 3);
+    ASSERT_TRUE(flies());
+    pressOn("WatterButton");
+    moveTo(onPet(1.8f));
+    world.stepSeconds(1.0f);
+    ASSERT_GT(wash(), 0.5f);
+    EXPECT_EQ(dirtShown(), 2);
+    EXPECT_FALSE(flies());
+    release();
+
+    UserData::UpdateUserData([] { UserData::Instance->washProgress(0.2f); });
+    CharacterScript::Instance->checkWashProgress();
+    ASSERT_EQ(dirtShown(), 4);
+    home.click("ToiletButton");
+    ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isToilet; }, 15.0f));
+    EXPECT_FLOAT_EQ(wash(), 0.7f);
+    EXPECT_EQ(dirtShown(), 2);
+    EXPECT_FALSE(flies());
+}
+
 TEST_F(WashPanelScriptTest, DraggingAtAHighFrameRateSpawnsAtMostOneBubbleATenthOfASecond) {
     openBathroom();
     pressOn("SoapButton");
@@ -118,11 +142,17 @@ TEST_F(WashPanelScriptTest, ToiletCompletesItsQuestOnceAndCountsEveryPress) {
             EXPECT_FALSE(b->interactable);
         EXPECT_FALSE(UIScript::Instance->NextRoomButton->interactable);
 
-        // A greyed-out water button does not start watering.
+        // Greyed-out buttons do nothing: no watering, no soaping, no second visit.
         pressOn("WatterButton");
         EXPECT_FALSE(WashPanelScript::isWatering);
         EXPECT_FALSE(room().Water->activeSelf());
         release();
+        pressOn("SoapButton");
+        EXPECT_FALSE(WashPanelScript::isSoaping);
+        release();
+        home.click("ToiletButton");
+        const std::vector<std::string> greyed = platform::AnalyticsClient::takeRecentEvents();
+        EXPECT_EQ(count(greyed, "Shower_Count") + count(greyed, "Soap_Count") + count(greyed, "WC_Count"), 0);
 
         ASSERT_TRUE(home.stepUntil([] { return !CharacterScript::isToilet; }, 15.0f))
             << "the toilet clip ends";

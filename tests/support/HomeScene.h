@@ -72,7 +72,8 @@ public:
         platform::Input::injectPress(*start);
         world_.engine().step();
         for (int k = 1; k <= frames; ++k) {
-            platform::Input::injectMove(*start + (*end - *start) * (static_cast<float>(k) / frames));
+            platform::Input::injectMove(*start + (*end - *start) *
+                                                     (static_cast<float>(k) / static_cast<float>(frames)));
             world_.engine().step();
         }
         platform::Input::injectRelease();

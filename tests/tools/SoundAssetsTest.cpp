@@ -132,6 +132,12 @@ TEST(SoundAssets, LoopsAreLongEnoughToCarryATune) {
     }
 }
 
+// The water button plays the shower once: it must outlast a long hold of the jet.
+TEST(SoundAssets, TheShowerOutlastsAWateringGesture) {
+    const Wav wav = load("shower");
+    EXPECT_GE(static_cast<double>(wav.samples.size()) / wav.sampleRate, 15.0);
+}
+
 TEST(WavReader, RejectsDamagedFiles) {
     Wav wav;
     std::string error;

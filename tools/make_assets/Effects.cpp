@@ -280,8 +280,9 @@ Samples soap() {
 
 Samples shower() {
     // Rendered a little long and cross-faded over the seam: the tail's fade-out overlaps the
-    // head's fade-in at equal power, so the hiss runs on without a bump.
-    constexpr double kLoop = 1.5;
+    // head's fade-in at equal power, so the hiss runs on without a bump. The water button plays
+    // it once, so it lasts as long as a player keeps the jet on.
+    constexpr double kLoop = 18.0;
     constexpr double kOverlap = 0.25;
     Samples clip;
     Rng rng(0x5A0E);
@@ -303,7 +304,7 @@ Samples shower() {
               .attack = 0,
               .release = 0},
              rng);
-    for (int i = 0; i < 36; ++i) { // droplets pattering on the tub
+    for (int i = 0; i < static_cast<int>(24 * kLoop); ++i) { // droplets pattering on the tub
         const double hz = rng.range(1800, 4200);
         addTone(clip, {.start = rng.range(0.0, kLoop),
                        .length = 0.012,

@@ -1,5 +1,6 @@
 #include "UiPictures.h"
 
+#include "AppIcon.h"
 #include "UiGym.h"
 
 #include <array>
@@ -44,6 +45,7 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/water", 192, 192, ui::water},
     PictureEntry{"Images/UI/soap", 192, 192, ui::soap},
     PictureEntry{"Images/UI/toilet", 192, 192, ui::toilet},
+    PictureEntry{"Images/UI/soap_bubble", 128, 128, ui::soapBubble},
     PictureEntry{"Images/UI/mic_on", 192, 192, ui::micOn},
     PictureEntry{"Images/UI/mic_off", 192, 192, ui::micOff},
     PictureEntry{"Images/UI/shop", 192, 192, ui::shop},
@@ -62,6 +64,8 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/game_hide", 256, 256, ui::gameHide},
     PictureEntry{"Images/UI/logo", 1024, 448, ui::logo},
     PictureEntry{"Images/UI/background_loading", 540, 960, ui::backgroundLoading},
+    // The window's icon.
+    PictureEntry{"Images/UI/app_icon", 256, 256, appIcon},
 };
 
 } // namespace

@@ -47,6 +47,7 @@ void playAd(Canvas& c);
 void water(Canvas& c);
 void soap(Canvas& c);
 void toilet(Canvas& c);
+void soapBubble(Canvas& c);
 void micOn(Canvas& c);
 void micOff(Canvas& c);
 void shop(Canvas& c);

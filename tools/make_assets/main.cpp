@@ -2,6 +2,7 @@
 // folder, so the repository holds no binary files. Usage: make_assets <output folder>
 #include "AdConfigWriter.h"
 #include "AppConfigWriter.h"
+#include "AppIcon.h"
 #include "AssetWriter.h"
 #include "FoodPictures.h"
 #include "PictureTable.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
             std::vector<assetgen::AssetJob> pictures = assetgen::pictureJobs(table());
             jobs.insert(jobs.end(), pictures.begin(), pictures.end());
         }
+        std::vector<assetgen::AssetJob> icons = assetgen::desktopIconJobs();
+        jobs.insert(jobs.end(), icons.begin(), icons.end());
         jobs.push_back(assetgen::AdConfigWriter::job());
         jobs.push_back(assetgen::AppConfigWriter::job());
         assetgen::runJobs(jobs, writer);

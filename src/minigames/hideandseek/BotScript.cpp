@@ -4,6 +4,7 @@
 #include "minigames/hideandseek/HideAndSeekController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -11,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 using platform::GameObject;
 using platform::Random;
@@ -41,10 +43,36 @@ void BotScript::Start() {
     GameObject* m = model(*this);
     play(m, "Idle");
     if (!m) return;
-    const platform::Color colour(Random::value(), Random::value(), Random::value(), 1.0f);
+    colour_ = pickColour();
+    coloured_ = true;
     for (std::size_t i = 2; i < m->childCount(); ++i)
         if (auto* renderer = m->child(i)->getComponent<platform::MeshRenderer>())
-            if (const auto& material = renderer->material()) material->color = colour;
+            if (const auto& material = renderer->material()) material->color = colour_;
+}
+
+platform::Color BotScript::pickColour() const {
+    platform::Color colour(Random::value(), Random::value(), Random::value(), 1.0f);
+    for (int i = 1; i < kColourDraws && likeAnother(colour); ++i)
+        colour = platform::Color(Random::value(), Random::value(), Random::value(), 1.0f);
+    return colour;
+}
+
+bool BotScript::likeAnother(const platform::Color& colour) const {
+    // The pack: the bots under the same parent, or among the scene's roots.
+    std::vector<const GameObject*> pack;
+    if (const GameObject* parent = gameObject().parent()) {
+        for (std::size_t i = 0; i < parent->childCount(); ++i)
+            pack.push_back(parent->child(i));
+    } else if (const platform::Scene* scene = gameObject().scene()) {
+        for (const auto& root : scene->roots())
+            pack.push_back(root.get());
+    }
+    for (const GameObject* o : pack) {
+        const BotScript* other = o->getComponent<BotScript>();
+        if (!other || other == this || !other->coloured_) continue;
+        if (glm::length(platform::Vec3(colour) - platform::Vec3(other->colour_)) < kColourGap) return true;
+    }
+    return false;
 }
 
 void BotScript::Update() {

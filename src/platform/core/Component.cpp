@@ -17,6 +17,7 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::treeChanged();
     if (gameObject_) gameObject_->refreshComponent(*this);
 }
 

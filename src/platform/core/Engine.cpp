@@ -83,6 +83,7 @@ void Engine::flushDestroyed() {
             if (c->awoken_) c->OnDestroy();
             c->stopAllRoutines();
             c->endLife();
+            GameObject::treeChanged();
             std::erase_if(owner.components_,
                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }

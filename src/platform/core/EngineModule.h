@@ -1,6 +1,7 @@
 #pragma once
-// A subsystem that the engine calls at fixed stages of every frame (physics, animation,
-// audio, rendering, the desktop event pump).
+// A subsystem that the engine calls at fixed stages of every frame (audio, physics, the widgets'
+// event system, animation, rendering). Input is not one: the desktop window pumps its events
+// before each step, and the engine folds them into the input snapshot after stage 1.
 
 namespace platform {
 
@@ -9,7 +10,8 @@ class Scene;
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
-    /// Stage 1, before the input snapshot: feed input events.
+    /// Stage 1, before the input snapshot: take in what arrived from outside since the last
+    /// frame (the microphone's recordings).
     virtual void pollEvents() {}
     /// Stage 3: physics for the frame's clamped duration.
     virtual void physics(float /*dt*/) {}

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] virtual bool closeRequested() const = 0;
     /// Saves the last drawn frame as a PNG; false with a reason when it cannot.
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
+    /// Reports the frame rate on stderr once a second, where frames take real time (a window).
+    virtual void showFrameRate() {}
 };
 
 } // namespace platform

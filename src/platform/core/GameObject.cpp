@@ -40,6 +40,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    treeChanged();
     if (parent_ && !parent_->activeInHierarchy()) return;
     propagateActivation();
 }
@@ -83,6 +84,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    treeChanged();
     if (!scene_) return;
     if (!scene_->isLoaded()) {
         scene_->addedWhileBuilding_.emplace_back(&c);
@@ -100,6 +102,7 @@ void GameObject::setSceneRecursive(Scene* scene) {
 void GameObject::addChildOwned(std::unique_ptr<GameObject> child, std::size_t index) {
     GameObject& c = *child;
     c.parent_ = this;
+    treeChanged();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     if (c.scene_ != scene_) {
@@ -121,6 +124,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    treeChanged();
     return owned;
 }
 
@@ -134,6 +138,7 @@ void GameObject::refreshComponent(Component& c) {
     // Awake may have changed the object's state; read it again.
     const bool active = activeInHierarchy();
     const bool shouldEnable = isLive(*this) && active && !destroyPending_ && c.enabled_ && c.isAlive();
+    if (shouldEnable != c.enabledNotified_) treeChanged();
     if (shouldEnable && !c.enabledNotified_) {
         c.enabledNotified_ = true;
         c.OnEnable();
@@ -155,6 +160,7 @@ void GameObject::propagateActivation() {
 
 void GameObject::teardown() {
     if (!isAlive()) return;
+    treeChanged();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!c->isAlive()) continue;

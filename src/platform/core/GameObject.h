@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,10 @@ public:
     /// Gives up ownership of a child; nullptr if it is not one.
     [[nodiscard]] std::unique_ptr<GameObject> detachChild(GameObject& child);
 
+    /// Counts every change to the shape of any object tree (children, components, activity,
+    /// enabled flags), so that caches built over a tree know when to look again.
+    [[nodiscard]] static std::uint64_t treeVersion() { return treeVersion_; }
+
 private:
     friend class Transform;
     friend class Scene;
@@ -89,7 +94,9 @@ private:
     void refreshComponent(Component& c);
     // Tear-down: OnDisable/OnDestroy for the whole subtree, then every handle reads null.
     void teardown();
+    static void treeChanged() { ++treeVersion_; }
 
+    static inline std::uint64_t treeVersion_ = 0;
     Transform transform_;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;

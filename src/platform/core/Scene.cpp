@@ -60,6 +60,7 @@ GameObject* Scene::findActive(std::string_view path) const { return findIn(roots
 void Scene::adoptRoot(std::unique_ptr<GameObject> object, std::size_t index) {
     GameObject& o = *object;
     o.parent_ = nullptr;
+    GameObject::treeChanged();
     index = std::min(index, roots_.size());
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
     if (o.scene_ != this) {
@@ -78,6 +79,7 @@ std::unique_ptr<GameObject> Scene::detachRoot(GameObject& object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
+    GameObject::treeChanged();
     return owned;
 }
 

@@ -23,6 +23,13 @@ void SceneManager::registerScene(const std::string& name, Builder builder) {
 
 bool SceneManager::hasScene(const std::string& name) { return self().builders_.contains(name); }
 
+std::vector<std::string> SceneManager::sceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : self().builders_)
+        names.push_back(entry.first);
+    return names;
+}
+
 void SceneManager::loadScene(const std::string& name) { self().pending_ = name; }
 
 Scene* SceneManager::activeScene() { return Engine::exists() ? self().active_.get() : nullptr; }

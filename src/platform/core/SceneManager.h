@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ public:
     static void registerScene(const std::string& name, Builder builder);
     /// True when a builder of that name exists.
     [[nodiscard]] static bool hasScene(const std::string& name);
+    /// The names of the registered scenes, in name order.
+    [[nodiscard]] static std::vector<std::string> sceneNames();
     /// Requests a load; it takes effect at the end of the frame.
     static void loadScene(const std::string& name);
     /// The scene that was loaded last; nullptr before the first load.

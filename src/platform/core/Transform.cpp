@@ -28,8 +28,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& world) {
     Transform* p = parent();
-    localPosition_ = p ? Vec3(p->worldToLocal() * Vec4(world, 1.0f)) : world;
-    touch();
+    setLocalPosition(p ? Vec3(p->worldToLocal() * Vec4(world, 1.0f)) : world);
 }
 
 Quat Transform::rotation() const {
@@ -39,8 +38,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(const Quat& world) {
     Transform* p = parent();
-    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
-    touch();
+    setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -23,23 +23,29 @@ public:
     // --- local values --------------------------------------------------------------
     [[nodiscard]] const Vec3& localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         touch();
     }
     [[nodiscard]] const Quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q) {
-        localRotation_ = glm::normalize(q);
+        const Quat n = glm::normalize(q);
+        if (n == localRotation_) return;
+        localRotation_ = n;
         touch();
     }
     [[nodiscard]] const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         touch();
     }
     /// Local Euler angles in degrees.
     [[nodiscard]] Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
     void setLocalEulerAngles(const Vec3& degrees) {
-        localRotation_ = eulerToQuat(degrees);
+        const Quat q = eulerToQuat(degrees);
+        if (q == localRotation_) return;
+        localRotation_ = q;
         touch();
     }
 

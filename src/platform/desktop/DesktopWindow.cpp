@@ -6,6 +6,7 @@
 #include "platform/desktop/OpenAlDevice.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlUrlOpener.h"
+#include "platform/desktop/WindowIcon.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/services/HouseAdNetwork.h"
@@ -14,6 +15,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 namespace platform {
 
@@ -45,6 +49,13 @@ bool requestedByName(const std::string& driver) {
     if (!wanted || driver.empty()) return false;
     const std::string list = std::string(",") + wanted + ",";
     return list.find("," + driver + ",") != std::string::npos;
+}
+
+// CPU time the calling thread has used, in seconds.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 std::string sdlError() {
@@ -96,6 +107,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The depth of the offscreen frame, so that frames can also be drawn into the window itself.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const SDL_Point size = fittedSize(settings);
     SDL_Window* window =
@@ -106,6 +119,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
+    if (std::string iconError; !settings.icon.empty() && !WindowIcon::apply(window, settings.icon, iconError))
+        std::fprintf(stderr, "pawhouse: %s\n", iconError.c_str()); // no reason to stay closed
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context || SDL_GL_MakeCurrent(window, context) != 0 || epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 core is not available (" + sdlError() + ")";
@@ -132,8 +147,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
 
 DesktopWindow::DesktopWindow(Engine& engine, SDL_Window* window, void* context,
                              const DesktopWindowSettings& settings)
-    : window_(window), context_(context), input_(engine, window), savedScreenWidth_(Screen::width()),
-      savedScreenHeight_(Screen::height()) {
+    : window_(window), context_(context), input_(engine, window),
+      pacer_(std::chrono::duration_cast<FramePacer::Clock::duration>(
+          std::chrono::duration<double>(kFrameSeconds))),
+      savedScreenWidth_(Screen::width()), savedScreenHeight_(Screen::height()) {
     vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     pace_ = settings.vsync && !vsyncActive_;
@@ -156,9 +173,23 @@ void DesktopWindow::updateScreenSize() {
     if (w > 0 && h > 0) Screen::setSize(w, h);
 }
 
+void DesktopWindow::meterFrame(std::uint64_t now) {
+    if (!meter_ || !frameStart_) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const GlRenderer* renderer = renderer_.get();
+    // The work ends with the swap; a frame that drew nothing ends here.
+    std::uint64_t end = renderer ? renderer->lastSwapEnd() : 0;
+    if (end < frameStart_) end = now;
+    const double workMs = static_cast<double>(end - frameStart_) / frequency * 1000.0;
+    const double cpuMs = (threadCpuSeconds() - frameCpuStart_) * 1000.0;
+    if (auto line = meter_->add(static_cast<double>(frameStart_) / frequency, workMs, cpuMs))
+        std::fprintf(stderr, "%s\n", line->c_str());
+}
+
 float DesktopWindow::nextFrame() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t now = SDL_GetPerformanceCounter();
+    meterFrame(now);
     double elapsed = lastFrame_ ? static_cast<double>(now - lastFrame_) / frequency : kFrameSeconds;
     if (vsyncActive_ && !pace_ && lastFrame_ && framesSeen_ < kVsyncProbeFrames) {
         ++framesSeen_;
@@ -166,12 +197,18 @@ float DesktopWindow::nextFrame() {
         // Most frames came back at once: the swap is not waiting, so pace them ourselves.
         if (framesSeen_ == kVsyncProbeFrames && fastFrames_ > kVsyncProbeFrames / 2) pace_ = true;
     }
-    if (pace_ && lastFrame_ && elapsed < kFrameSeconds) {
-        SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
+    // A window nobody can see draws nothing; without its swaps, nothing else paces it.
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    shown_ = !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    if (GlRenderer* renderer = renderer_.get()) renderer->setShown(shown_);
+    if (pace_ || !shown_) {
+        pacer_.wait();
         now = SDL_GetPerformanceCounter();
-        elapsed = static_cast<double>(now - lastFrame_) / frequency;
+        elapsed = lastFrame_ ? static_cast<double>(now - lastFrame_) / frequency : kFrameSeconds;
     }
     lastFrame_ = now;
+    frameStart_ = now;
+    frameCpuStart_ = threadCpuSeconds();
     input_.pump();
     updateScreenSize();
     return static_cast<float>(elapsed);

@@ -7,10 +7,13 @@
 
 #include "platform/core/FrameHost.h"
 #include "platform/core/Ref.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/FrameRateMeter.h"
 #include "platform/desktop/SdlInputPump.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -26,6 +29,8 @@ struct DesktopWindowSettings {
     int width = 540;
     int height = 960;
     std::string title = "Pawhouse";
+    /// The window's icon, a picture below the assets; empty: the system's default.
+    std::string icon = "Images/UI/app_icon.png";
     /// Waits for the display's refresh on each frame; when the driver cannot, frames are
     /// paced to 60 per second instead. Off: frames run as fast as they draw (benchmarks, tests).
     bool vsync = true;
@@ -48,8 +53,12 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    /// Pumps the window's events and returns the real time since the last frame.
+    /// Pumps the window's events and returns the real time since the last frame. Frames come
+    /// 60 a second when the display's refresh does not pace them; while the window is hidden or
+    /// minimised nothing is drawn and the game runs on at that pace.
     float nextFrame() override;
+    /// Prints once a second on stderr: "fps F median M ms p99 P ms main C ms".
+    void showFrameRate() override { meter_.emplace(); }
     [[nodiscard]] bool closeRequested() const override { return input_.closeRequested(); }
     /// Saves the last drawn frame (drawing one first if none was) as a PNG.
     bool screenshot(const std::string& file, std::string& error) override;
@@ -65,6 +74,8 @@ public:
 private:
     DesktopWindow(Engine& engine, SDL_Window* window, void* context, const DesktopWindowSettings& settings);
     void updateScreenSize();
+    // Reports the frame that started at frameStart_ to the meter, if one is shown.
+    void meterFrame(std::uint64_t now);
 
     SDL_Window* window_;
     void* context_;
@@ -72,7 +83,12 @@ private:
     Ref<GlRenderer> renderer_;
     bool vsyncActive_ = false;
     bool pace_ = false;
+    bool shown_ = true;
+    FramePacer pacer_;
+    std::optional<FrameRateMeter> meter_;
     std::uint64_t lastFrame_ = 0;
+    std::uint64_t frameStart_ = 0; // when the current frame's work began (after the wait)
+    double frameCpuStart_ = 0.0;   // the main thread's CPU seconds then
     int framesSeen_ = 0;
     int fastFrames_ = 0;
     int savedScreenWidth_;

@@ -80,31 +80,58 @@ bool GlRenderer::drawFrame() {
             return false;
         }
     }
+    drawPasses(width, height);
+    target_->resolve();
+    hasFrame_ = true;
+    return true;
+}
+
+void GlRenderer::drawPasses(int width, int height) {
     world_->draw(width, height);
     ui_->draw(width, height);
     ads_->draw(width, height);
-    target_->resolve();
     gl_->endFrame();
     stats_.world = world_->stats();
     stats_.ui = ui_->stats();
     stats_.adOverlay = ads_->drewOverlay();
     stats_.adBanner = ads_->drewBanner();
     stats_.meshUploads = gl_->meshes.uploadCount();
-    hasFrame_ = true;
     if (const GLenum e = glGetError(); e != GL_NO_ERROR && !reportedGlError_) {
         std::cerr << "pawhouse: OpenGL reported error 0x" << std::hex << e << std::dec << " while drawing\n";
         reportedGlError_ = true;
     }
-    return true;
+}
+
+bool GlRenderer::windowTakesFrames(int width, int height) {
+    // Without smoothing the frame can go straight into the window, saving a copy of every
+    // pixel; the window must then have the depth the offscreen frame has.
+    if (samples_ != 1 || width != Screen::width() || height != Screen::height()) return false;
+    if (windowDepthBits_ < 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint bits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &bits);
+        windowDepthBits_ = glGetError() == GL_NO_ERROR ? bits : 0;
+    }
+    return windowDepthBits_ >= 24;
 }
 
 void GlRenderer::render() {
-    if (!drawFrame()) return;
+    if (!shown_ || !gl_) return;
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
-    target_->present(w, h);
+    if (windowTakesFrames(w, h)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawPasses(w, h);
+        hasFrame_ = false; // a screenshot draws the frame again, offscreen
+    } else {
+        if (!drawFrame()) return;
+        target_->present(w, h);
+    }
     SDL_GL_SwapWindow(window_);
+    lastSwapEnd_ = SDL_GetPerformanceCounter();
+    ++framesShown_;
 }
 
 std::vector<std::uint8_t> GlRenderer::readFrame(int& width, int& height) const {

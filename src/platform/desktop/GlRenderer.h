@@ -46,13 +46,20 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    /// Stage 10: draws the frame and shows it in the window.
+    /// Stage 10: draws the frame and shows it in the window (nothing while the window is not shown).
     void render() override;
+    /// Whether the window can be seen; a hidden or minimised window gets no frames.
+    void setShown(bool shown) { shown_ = shown; }
+    /// Frames shown in the window so far.
+    [[nodiscard]] std::uint64_t framesShown() const { return framesShown_; }
+    /// SDL's performance counter at the end of the last swap (0 before the first).
+    [[nodiscard]] std::uint64_t lastSwapEnd() const { return lastSwapEnd_; }
     /// Draws the frame into the offscreen target without showing it; false when detached.
     bool drawFrame();
-    /// A frame has been drawn since the renderer started.
+    /// The offscreen target holds the frame as it stands (a frame shown straight in the window
+    /// is not kept: drawFrame() draws it again for a screenshot).
     [[nodiscard]] bool hasFrame() const { return hasFrame_; }
-    /// The last frame as RGBA8 rows, top row first; empty when none was drawn.
+    /// The last frame drawn offscreen as RGBA8 rows, top row first; empty when none was drawn.
     [[nodiscard]] std::vector<std::uint8_t> readFrame(int& width, int& height) const;
     /// Frees every GL object (the window's context must still exist); nothing is drawn after.
     void detach();
@@ -61,6 +68,9 @@ public:
 
 private:
     GlRenderer(SDL_Window* window, void* context, int samples);
+    void drawPasses(int width, int height);
+    // The frame can be drawn into the window itself (no smoothing, a deep enough depth buffer).
+    bool windowTakesFrames(int width, int height);
 
     SDL_Window* window_;
     void* context_;
@@ -72,6 +82,10 @@ private:
     std::unique_ptr<AdOverlayPass> ads_;
     Stats stats_;
     bool hasFrame_ = false;
+    int windowDepthBits_ = -1; // not asked yet
+    bool shown_ = true;
+    std::uint64_t framesShown_ = 0;
+    std::uint64_t lastSwapEnd_ = 0;
     bool reportedGlError_ = false;
 };
 

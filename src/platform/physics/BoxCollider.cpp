@@ -9,8 +9,8 @@ void BoxCollider::setSize(const Vec3& size) {
     settingsChanged();
 }
 
-WorldShape BoxCollider::computeWorldShape() const {
-    const Placement p = placement();
+WorldShape BoxCollider::computeWorldShape(const WorldPose& pose) const {
+    const Placement p = placement(pose);
     return WorldShape::box(p.center, p.rotation, glm::abs(size_ * p.scale) * 0.5f);
 }
 

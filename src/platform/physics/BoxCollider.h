@@ -16,7 +16,7 @@ public:
     void setSize(const Vec3& size);
 
 protected:
-    [[nodiscard]] WorldShape computeWorldShape() const override;
+    [[nodiscard]] WorldShape computeWorldShape(const WorldPose& pose) const override;
 
 private:
     Vec3 size_{1.0f};

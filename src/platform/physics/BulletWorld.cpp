@@ -161,10 +161,25 @@ void BulletWorld::configure(BulletBody& body, BulletBody::Kind kind) {
     o.updateInertiaTensor();
     o.forceActivationState(kind == BulletBody::Kind::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     o.setDeactivationTime(0.0f);
+    enter(body);
+}
+
+void BulletWorld::enter(BulletBody& body) {
+    // Inert bodies share a filter group that their mask leaves out, so pairs of them never
+    // reach the broadphase pair cache (a level of static scenery would fill it quadratically).
     // A body without a collider is simulated but meets nothing.
-    world_->addRigidBody(&o, btBroadphaseProxy::DefaultFilter,
-                         body.collider ? btBroadphaseProxy::AllFilter : 0);
+    body.inert = body.wantsInert();
+    const int all = btBroadphaseProxy::AllFilter;
+    const int group = body.inert ? btBroadphaseProxy::StaticFilter : btBroadphaseProxy::DefaultFilter;
+    const int mask = !body.collider ? 0 : body.inert ? all ^ btBroadphaseProxy::StaticFilter : all;
+    world_->addRigidBody(body.object.get(), group, mask);
     body.inWorld = true;
+}
+
+void BulletWorld::refreshInert(BulletBody& body) {
+    if (!body.inWorld || body.inert == body.wantsInert()) return;
+    world_->removeRigidBody(body.object.get());
+    enter(body);
 }
 
 void BulletWorld::setShape(BulletBody& body, const WorldShape& shape) {
@@ -230,6 +245,10 @@ float BulletWorld::reach(const Vec3& origin) const {
     const Vec3 center = toVec3((lo + hi) * 0.5f);
     const float half = glm::length(toVec3(hi - lo)) * 0.5f;
     return glm::length(origin - center) + half + 1.0f;
+}
+
+int BulletWorld::cachedPairCount() const {
+    return broadphase_->getOverlappingPairCache()->getNumOverlappingPairs();
 }
 
 void BulletWorld::overlappingTriggerPairs(std::vector<std::pair<BulletBody*, BulletBody*>>& out) const {

@@ -50,12 +50,15 @@ struct BulletBody {
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btRigidBody> object;
     bool inWorld = false;
+    bool inert = false;    // entered as a plain static collider: never paired with another one
     std::size_t index = 0; // in BulletWorld::bodies()
 
     /// A trigger reports overlaps and never blocks.
     [[nodiscard]] bool isTrigger() const;
     /// Counts as the body side of a trigger pair.
     [[nodiscard]] bool hasBody() const { return bodyOwner != nullptr; }
+    /// A static collider of no body: two of them can neither push nor report each other.
+    [[nodiscard]] bool wantsInert() const { return collider && kind == Kind::Static && !hasBody(); }
 };
 
 /// The body behind a Bullet object (its user pointer).
@@ -83,8 +86,11 @@ public:
     void destroy(BulletBody& body);
     [[nodiscard]] const std::vector<std::unique_ptr<BulletBody>>& bodies() const { return bodies_; }
 
-    /// Enters the body into the simulation as `kind`, re-entering it if it was there.
+    /// Enters the body into the simulation as `kind`, re-entering it if it was there; it enters
+    /// where its Bullet object stands (see setPose), so place it first.
     void configure(BulletBody& body, BulletBody::Kind kind);
+    /// Re-enters a body when it stopped or started being inert, so the broadphase pairs it anew.
+    void refreshInert(BulletBody& body);
     /// Replaces the Bullet shape to match a new size.
     void setShape(BulletBody& body, const WorldShape& shape);
     /// Places the body; a teleport also resets its interpolation so it does not sweep.
@@ -105,6 +111,8 @@ public:
     template <class F> void forEachInBox(const Vec3& lo, const Vec3& hi, F&& visit);
     /// A distance from `origin` beyond which nothing in the world lies.
     [[nodiscard]] float reach(const Vec3& origin) const;
+    /// Pairs of bodies in the broadphase's pair cache (bounds that overlap and may interact).
+    [[nodiscard]] int cachedPairCount() const;
     /// Trigger pairs whose volumes overlapped in the last step.
     void overlappingTriggerPairs(std::vector<std::pair<BulletBody*, BulletBody*>>& out) const;
 
@@ -124,6 +132,7 @@ public:
 
 private:
     class Dispatcher;
+    void enter(BulletBody& body);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;

@@ -40,8 +40,8 @@ WorldShape CapsuleCollider::place(float radius, float height, Axis direction, co
     return WorldShape::capsule(center, glm::normalize(rotation * toAxis), r, std::max(0.0f, h * 0.5f - r));
 }
 
-WorldShape CapsuleCollider::computeWorldShape() const {
-    const Placement p = placement();
+WorldShape CapsuleCollider::computeWorldShape(const WorldPose& pose) const {
+    const Placement p = placement(pose);
     return place(radius_, height_, direction_, p.center, p.rotation, p.scale);
 }
 

@@ -29,7 +29,7 @@ public:
                                           const Quat& rotation, const Vec3& scale);
 
 protected:
-    [[nodiscard]] WorldShape computeWorldShape() const override;
+    [[nodiscard]] WorldShape computeWorldShape(const WorldPose& pose) const override;
 
 private:
     float radius_ = 0.5f;

@@ -104,12 +104,12 @@ void CharacterController::setHeight(float height) {
     settingsChanged();
 }
 
-WorldShape CharacterController::computeWorldShape() const {
-    const Transform& t = transform();
-    const Vec3 s = glm::abs(t.lossyScale());
+WorldShape CharacterController::computeWorldShape(const WorldPose& pose) const {
+    const Vec3 s = glm::abs(pose.scale);
     const float r = std::fabs(radius_) * std::max(s.x, s.z);
     const float h = std::fabs(height_) * s.y;
-    return WorldShape::capsule(t.transformPoint(center()), Quat(1, 0, 0, 0), r, std::max(0.0f, h * 0.5f - r));
+    return WorldShape::capsule(pose.transformPoint(center()), Quat(1, 0, 0, 0), r,
+                               std::max(0.0f, h * 0.5f - r));
 }
 
 CollisionFlags CharacterController::move(const Vec3& motion) {

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] CollisionFlags collisionFlags() const { return flags_; }
 
 protected:
-    [[nodiscard]] WorldShape computeWorldShape() const override;
+    [[nodiscard]] WorldShape computeWorldShape(const WorldPose& pose) const override;
 
 private:
     float radius_ = 0.5f;

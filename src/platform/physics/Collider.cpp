@@ -35,9 +35,10 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-Collider::Placement Collider::placement() const {
-    const Transform& t = transform();
-    return {t.transformPoint(center_), t.rotation(), t.lossyScale()};
+WorldShape Collider::worldShape() const { return computeWorldShape(WorldPose::of(transform())); }
+
+Collider::Placement Collider::placement(const WorldPose& pose) const {
+    return {pose.transformPoint(center_), pose.rotation, pose.scale};
 }
 
 void Collider::OnEnable() {

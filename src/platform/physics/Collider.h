@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/WorldPose.h"
 #include "platform/physics/WorldShape.h"
 
 namespace platform {
@@ -32,14 +33,14 @@ public:
     /// The rigid body that carries this collider: on its own object, else on the nearest ancestor.
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
     /// The volume in world space as the transform stands now.
-    [[nodiscard]] WorldShape worldShape() const { return computeWorldShape(); }
+    [[nodiscard]] WorldShape worldShape() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
-    /// The volume in world space from the settings and the transform.
-    [[nodiscard]] virtual WorldShape computeWorldShape() const = 0;
+    /// The volume in world space from the settings and the object's pose.
+    [[nodiscard]] virtual WorldShape computeWorldShape(const WorldPose& pose) const = 0;
     /// Tells the world that a size setting changed.
     void settingsChanged();
 
@@ -49,7 +50,7 @@ protected:
         Quat rotation;
         Vec3 scale;
     };
-    [[nodiscard]] Placement placement() const;
+    [[nodiscard]] Placement placement(const WorldPose& pose) const;
     /// The world this collider has joined; nullptr while it is not enabled.
     [[nodiscard]] PhysicsWorld* world() const { return world_.get(); }
 

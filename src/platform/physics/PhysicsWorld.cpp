@@ -46,13 +46,6 @@ bool segmentMeetsBox(const Vec3& origin, const Vec3& inverse, float length, cons
     return true;
 }
 
-std::uint64_t chainVersion(const Transform& t) {
-    std::uint64_t version = 0;
-    for (const Transform* x = &t; x; x = x->parent())
-        version = std::max(version, x->version());
-    return version;
-}
-
 // Calls `call` on every live, enabled component of `target`, skipping ones that vanish
 // while earlier ones run.
 template <class F> void sendToComponents(GameObject& target, F&& call) {
@@ -228,6 +221,12 @@ void PhysicsWorld::resolveTopology() {
         if (b->controller) kind = BulletBody::Kind::Kinematic;
         if (b->rigidbody)
             kind = b->rigidbody->isKinematic_ ? BulletBody::Kind::Kinematic : BulletBody::Kind::Dynamic;
+        if (!b->inWorld) {
+            // Enter at the pose: a body entering at the origin would meet everything there first.
+            const WorldShape shape = b->collider ? b->collider->worldShape()
+                                                 : WorldShape::sphere(b->owner->transform().position(), 0.0f);
+            bullet_->setPose(*b, shape.center, shape.rotation, true);
+        }
         if (!b->inWorld || kind != b->kind) {
             bullet_->configure(*b, kind);
             b->fresh = true;
@@ -236,6 +235,8 @@ void PhysicsWorld::resolveTopology() {
                 b->rigidbody->settingsChanged_ = true;
                 b->rigidbody->velocityChanged_ = true;
             }
+        } else {
+            bullet_->refreshInert(*b);
         }
     }
     ownersStale_ = false;
@@ -243,14 +244,17 @@ void PhysicsWorld::resolveTopology() {
 
 void PhysicsWorld::place(BulletBody& b) {
     const Transform& t = b.owner->transform();
-    if (!b.dirty && !b.fresh && chainVersion(t) <= b.stamp) return;
+    if (!b.dirty && !b.fresh && WorldPose::chainVersion(t) <= b.stamp) return;
     if (b.owner->parent() != b.parentSeen) {
         b.bodyOwner = findBodyOwner(*b.owner);
         b.parentSeen = b.owner->parent();
+        bullet_->refreshInert(b);
     }
-    const Vec3 position = t.position();
-    const Quat rotation = t.rotation();
-    const WorldShape shape = b.collider ? b.collider->worldShape() : WorldShape::sphere(position, 0.0f);
+    const WorldPose pose = WorldPose::of(t);
+    const Vec3 position = pose.position();
+    const Quat rotation = pose.rotation;
+    const WorldShape shape =
+        b.collider ? b.collider->computeWorldShape(pose) : WorldShape::sphere(position, 0.0f);
     const Quat inverse = glm::inverse(rotation);
     b.offset = inverse * (shape.center - position);
     b.rotationOffset = glm::normalize(inverse * shape.rotation);

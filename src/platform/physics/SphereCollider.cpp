@@ -12,8 +12,8 @@ void SphereCollider::setRadius(float radius) {
     settingsChanged();
 }
 
-WorldShape SphereCollider::computeWorldShape() const {
-    const Placement p = placement();
+WorldShape SphereCollider::computeWorldShape(const WorldPose& pose) const {
+    const Placement p = placement(pose);
     const Vec3 s = glm::abs(p.scale);
     return WorldShape::sphere(p.center, std::fabs(radius_) * std::max({s.x, s.y, s.z}));
 }

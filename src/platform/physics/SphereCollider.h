@@ -16,7 +16,7 @@ public:
     void setRadius(float radius);
 
 protected:
-    [[nodiscard]] WorldShape computeWorldShape() const override;
+    [[nodiscard]] WorldShape computeWorldShape(const WorldPose& pose) const override;
 
 private:
     float radius_ = 0.5f;

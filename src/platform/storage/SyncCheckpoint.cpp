@@ -30,13 +30,18 @@ SyncCheckpoint::~SyncCheckpoint() {
 
 void SyncCheckpoint::saved(const std::filesystem::path& file) {
     SyncCheckpoint& c = instance();
+    bool idle = false;
     {
         std::lock_guard lock(c.mutex_);
-        if (c.file_ != file) c.file_ = file;
+        if (c.file_.native() != file.native()) c.file_ = file;
+        // The worker waits for work only while nothing is pending; once something is, it is
+        // already counting down to the checkpoint, and waking it at every save costs more
+        // than the save.
+        idle = !c.dirty_;
         c.dirty_ = true;
         if (!c.worker_.joinable()) c.worker_ = std::thread([&c] { c.run(); });
     }
-    c.wake_.notify_one();
+    if (idle) c.wake_.notify_one();
 }
 
 void SyncCheckpoint::requestNow() {

@@ -3,9 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/WidgetWalker.h"
 
 #include <algorithm>
 #include <memory>
@@ -49,23 +47,7 @@ void EventSystem::unregisterCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.get() == &canvas; });
 }
 
-GameObject* EventSystem::topmostAt(Vec2 screen) const {
-    // Later canvases and later widgets lie on top, so the last hit wins.
-    GameObject* hit = nullptr;
-    for (const Canvas* canvas : canvases()) {
-        const Vec2 p = canvas->screenToCanvas(screen);
-        WidgetWalker::walk(*canvas, [&](const WidgetVisit& v) {
-            if (!v.blocksRaycasts || !v.canvasRect.contains(p)) return;
-            for (const Graphic* g : v.object.getComponents<Graphic>()) {
-                if (g->raycastTarget && g->isActiveAndEnabled()) {
-                    hit = &v.object;
-                    return;
-                }
-            }
-        });
-    }
-    return hit;
-}
+GameObject* EventSystem::topmostAt(Vec2 screen) const { return EventSystemHover::walk(screen, canvases()); }
 
 Selectable* EventSystem::selectableFrom(GameObject* object) {
     for (GameObject* o = object; o; o = o->parent())
@@ -90,8 +72,13 @@ bool EventSystem::sendPress(GameObject& object) {
 void EventSystem::beforeUpdate() {
     const Input& in = Engine::current().input();
     const Vec2 p = in.position();
-    hovered_ = topmostAt(p);
-    hoveredSelectable_ = selectableFrom(hovered_.get());
+    GameObject* over = hover_.topmostAt(p, canvases());
+    // The selectable above the widget can only change with the widget or the tree.
+    if (over != hovered_.get() || !hovered_ || hoverTreeVersion_ != GameObject::treeVersion()) {
+        hovered_ = over;
+        hoveredSelectable_ = selectableFrom(over);
+        hoverTreeVersion_ = GameObject::treeVersion();
+    }
     // A release and a new press folded into one frame: the old press ends first.
     if (in.releasedThisFrame() && in.held()) release(p);
     if (in.pressedThisFrame()) press(p, hovered_.get());
@@ -131,6 +118,7 @@ void EventSystem::release(Vec2 screen) {
 }
 
 void EventSystem::sceneUnloading(Scene& scene) {
+    hover_.clear();
     auto inScene = [&](const Component* c) { return c && c->gameObject().scene() == &scene; };
     std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || inScene(r.get()); });
     if (inScene(pressed_.get())) pressed_.reset();

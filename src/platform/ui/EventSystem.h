@@ -7,7 +7,9 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "platform/ui/EventSystemHover.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -64,6 +66,9 @@ private:
     Ref<Selectable> pressed_;
     Ref<Selectable> selected_;
     Ref<GameObject> pressHandler_;
+    // The hover answer of the last frame, kept while neither the pointer nor the widgets change.
+    EventSystemHover hover_;
+    std::uint64_t hoverTreeVersion_ = 0;
 };
 
 } // namespace platform

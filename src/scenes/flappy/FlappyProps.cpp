@@ -60,15 +60,20 @@ GameObject& FlappyProps::tube(Scene& scene) {
 GameObject& FlappyProps::cloud(Scene& scene, const char* name, int puffs) {
     GameObject& cloud = scene.createTemplate(name);
     cloud.addComponent<CloudScript>();
+    // Long along its forward direction, the way it drifts, so a side view shows its full length.
     RoomKit kit;
     const Color white(1.0f, 1.0f, 1.0f, 1.0f);
     const Color shade(0.88f, 0.93f, 1.0f, 1.0f);
-    kit.ball(Vec3(0.0f, 0.0f, 0.0f), Vec3(1.6f, 1.0f, 0.8f), white, Vec3(0.0f), RoomKit::Finish::Glow);
-    kit.ball(Vec3(1.3f, -0.3f, 0.1f), Vec3(1.1f, 0.7f, 0.6f), shade, Vec3(0.0f), RoomKit::Finish::Glow);
-    kit.ball(Vec3(-1.3f, -0.35f, 0.1f), Vec3(1.0f, 0.6f, 0.6f), shade, Vec3(0.0f), RoomKit::Finish::Glow);
+    const auto puff = [&kit](float along, float up, float across, Vec3 radii, const Color& color) {
+        kit.ball(Vec3(across, up, along), Vec3(radii.z, radii.y, radii.x), color, Vec3(0.0f),
+                 RoomKit::Finish::Glow);
+    };
+    puff(0.0f, 0.0f, 0.0f, Vec3(1.6f, 1.0f, 0.8f), white);
+    puff(1.3f, -0.3f, 0.1f, Vec3(1.1f, 0.7f, 0.6f), shade);
+    puff(-1.3f, -0.35f, 0.1f, Vec3(1.0f, 0.6f, 0.6f), shade);
     if (puffs > 3) {
-        kit.ball(Vec3(0.6f, 0.6f, -0.1f), Vec3(0.9f, 0.8f, 0.6f), white, Vec3(0.0f), RoomKit::Finish::Glow);
-        kit.ball(Vec3(2.3f, -0.5f, 0.2f), Vec3(0.8f, 0.5f, 0.5f), shade, Vec3(0.0f), RoomKit::Finish::Glow);
+        puff(0.6f, 0.6f, -0.1f, Vec3(0.9f, 0.8f, 0.6f), white);
+        puff(2.3f, -0.5f, 0.2f, Vec3(0.8f, 0.5f, 0.5f), shade);
     }
     kit.finish(scene, cloud, name);
     return cloud;
@@ -85,16 +90,17 @@ void FlappyProps::backdrop(Scene& scene) {
     far.finish(scene, backdrop, "Backdrop");
 
     // The ground: long enough for every tube's way across, with a box the falling pet lands on.
-    // It starts a little behind the pet, so the camera sees a strip of meadow rather than a wall.
+    // It reaches almost to the camera: once the camera has followed the fallen pet down to the
+    // grass, it looks across a meadow instead of at the ground's earthen front.
     GameObject& ground = scene.createObject("Ground");
     RoomKit turf;
-    turf.box(Vec3(-20.0f, kGroundTop - 0.4f, 9.0f), Vec3(160.0f, 0.8f, 20.0f),
+    turf.box(Vec3(-20.0f, kGroundTop - 0.4f, 2.0f), Vec3(160.0f, 0.8f, 34.0f),
              Color(0.27f, 0.56f, 0.22f, 1.0f));
-    turf.box(Vec3(-20.0f, kGroundTop - 4.8f, 9.0f), Vec3(160.0f, 8.0f, 20.0f),
+    turf.box(Vec3(-20.0f, kGroundTop - 4.8f, 2.0f), Vec3(160.0f, 8.0f, 34.0f),
              Color(0.66f, 0.46f, 0.28f, 1.0f));
     // A row of bushes along the meadow's far edge.
     for (int i = 0; i < 14; ++i) {
-        const float x = -60.0f + 9.0f * static_cast<float>(i) + (i % 3) * 2.0f;
+        const float x = -60.0f + 9.0f * static_cast<float>(i) + static_cast<float>(i % 3) * 2.0f;
         turf.ball(Vec3(x, kGroundTop + 0.4f, 17.5f), Vec3(2.2f, 1.4f, 1.2f), Color(0.2f, 0.48f, 0.2f, 1.0f));
     }
     turf.finish(scene, ground, "Ground");

@@ -81,9 +81,10 @@ void camera(Scene& scene) {
     o.tag = "MainCamera";
     // The pet keeps it 6 above and 2 behind itself; tipped down so the pet sits mid-screen.
     o.transform().setPosition(Vec3(3.0f, 6.0f, -20.0f));
-    o.transform().setEulerAngles(Vec3(68.0f, 0.0f, 0.0f));
+    o.transform().setEulerAngles(Vec3(70.0f, 0.0f, 0.0f));
     platform::Camera& c = o.addComponent<platform::Camera>();
-    c.fieldOfView = 72.0f;
+    // Wide, so a hider sees the seeker's cone before it arrives.
+    c.fieldOfView = 90.0f;
     c.clearFlags = platform::Camera::ClearFlags::SolidColor;
     c.backgroundColor = Color(0.55f, 0.78f, 0.55f, 1.0f);
 }
@@ -91,10 +92,10 @@ void camera(Scene& scene) {
 void lights(Scene& scene) {
     GameObject& sun = scene.createObject("Light");
     sun.transform().setEulerAngles(Vec3(55.0f, -30.0f, 0.0f));
-    sun.addComponent<platform::Light>(Color(1.0f, 0.97f, 0.9f, 1.0f), 1.0f);
+    sun.addComponent<platform::Light>(Color(1.0f, 0.97f, 0.9f, 1.0f), 0.85f);
     GameObject& fill = scene.createObject("Fill Light");
     fill.transform().setEulerAngles(Vec3(30.0f, 150.0f, 0.0f));
-    fill.addComponent<platform::Light>(Color(0.8f, 0.85f, 1.0f, 1.0f), 0.35f);
+    fill.addComponent<platform::Light>(Color(0.8f, 0.85f, 1.0f, 1.0f), 0.25f);
 }
 
 } // namespace

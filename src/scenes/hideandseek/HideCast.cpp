@@ -61,7 +61,7 @@ void walker(GameObject& o, int layer) {
 
 // A flat view cone on the floor below the dog's centre; the cone's object starts hidden.
 LineOfSight& cone(Scene& scene, GameObject& dog, float radius, float angle, int targets, Color color) {
-    GameObject& o = shape(scene, dog, "LineOfSight", nullptr, glow("ViewCone", color));
+    GameObject& o = shape(scene, dog, "lineOfSight", nullptr, glow("ViewCone", color));
     o.transform().setLocalPosition(Vec3(0.0f, 0.05f - HideCast::kBodyHeight, 0.0f));
     auto& sight = o.addComponent<LineOfSight>();
     sight.viewRadius = radius;
@@ -162,7 +162,7 @@ SeekerScript& seeker(Scene& scene) {
     model.setActive(false);
     SeekerScript& script = o.addComponent<SeekerScript>();
     script.lineOfSight =
-        &cone(scene, o, 4.0f, 80.0f, Layers::kSeekerConeTargets, Color(1.0f, 0.9f, 0.3f, 0.3f));
+        &cone(scene, o, 4.0f, 80.0f, Layers::kSeekerConeTargets, Color(1.0f, 0.45f, 0.1f, 0.35f));
     return script;
 }
 

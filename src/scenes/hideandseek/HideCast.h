@@ -15,8 +15,8 @@ public:
     static constexpr float kPetStartZ = -18.0f;
     /// Height of a dog's body centre; its feet are on the floor.
     static constexpr float kBodyHeight = 0.5f;
-    /// Size of the dog models at scale 1 (about 0.7 tall).
-    static constexpr float kDogScale = 0.16f;
+    /// Size of the dog models at scale 1 (about 0.9 tall).
+    static constexpr float kDogScale = 0.2f;
     static constexpr int kCoinCount = 10;
 
     struct Cast {

@@ -63,7 +63,7 @@ platform::Button& roleButton(Scene& scene, GameObject& root, const char* name, f
 
 platform::Joystick& joystick(Scene& scene, GameObject& root) {
     Image& base =
-        UiFactory::image(scene, root, "Joystick", UiFactory::kBottom, Vec2(0.0f, 330.0f),
+        UiFactory::image(scene, root, "joystick", UiFactory::kBottom, Vec2(0.0f, 330.0f),
                          Vec2(380.0f, 380.0f), "Images/UI/joystick_base.png", Color(1.0f, 1.0f, 1.0f, 0.8f));
     Image& knob = UiFactory::image(scene, base.gameObject(), "Knob", UiFactory::kCentre, Vec2(0.0f),
                                    Vec2(170.0f, 170.0f), "Images/UI/joystick_knob.png");
@@ -85,8 +85,9 @@ void HideHud::build(Scene& scene, HideAndSeekController& controller, PlayerScrip
     controller.endGameText = frame.endScoreText;
 
     GameObject& root = UiFactory::canvas(scene, "HideAndSeekHud", 4).gameObject();
-    Text& caption = UiFactory::text(scene, root, "CaughtCaption", UiFactory::kTop, Vec2(0.0f, -40.0f),
-                                    Vec2(400.0f, 60.0f), "caught of 6", 40, Color(0.15f, 0.25f, 0.15f, 1.0f));
+    Text& caption =
+        UiFactory::text(scene, root, "CaughtCaption", UiFactory::kTop, Vec2(0.0f, -40.0f),
+                        Vec2(500.0f, 60.0f), "bots caught (of 6)", 40, Color(0.15f, 0.25f, 0.15f, 1.0f));
     caption.bold = true;
     controller.PlayBackgroundImage = &timerBar(scene, root);
     controller.playTimeText = &secondsLeft(scene, *controller.PlayBackgroundImage);

@@ -1,5 +1,6 @@
 #include "scenes/menu/HomeHud.h"
 
+#include "home/CoinCounterScript.h"
 #include "home/UIScript.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -74,6 +75,18 @@ Text& label(Scene& scene, GameObject& parent, const char* name, Vec2 position, V
     Text& t = UiFactory::text(scene, parent, name, UiFactory::kCentre, position, size, text, font, color);
     t.bold = true;
     return t;
+}
+
+// The coins on a card under the skin and talk-back buttons.
+void coinCounter(Scene& scene, GameObject& hud) {
+    Image& card = UiFactory::image(scene, hud, "CoinPanel", kTopLeft, Vec2(95.0f, -630.0f),
+                                   Vec2(130.0f, 110.0f), "Images/UI/panel.png", kCard);
+    card.raycastTarget = false;
+    decoration(scene, card.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f, 20.0f), Vec2(56.0f, 56.0f),
+               "Images/UI/coin.png");
+    Text& coins =
+        label(scene, card.gameObject(), "coinText", Vec2(0.0f, -30.0f), Vec2(124.0f, 44.0f), "0", 34);
+    card.gameObject().addComponent<CoinCounterScript>().coinText = &coins;
 }
 
 // The five need bars across the top; bar i leads to room i.
@@ -237,6 +250,7 @@ UIScript& HomeHud::build(Scene& scene, GameObject& characters, const Popups& pop
     ui.Progresses = &needBars(scene, hud, ui);
     skinControls(scene, hud, ui);
     guideAndQuests(scene, hud, ui);
+    coinCounter(scene, hud);
     ui.PreviousRoomButton =
         &UiFactory::button(scene, hud, "PreviousRoomButton", kBottomLeft, Vec2(110.0f, 120.0f),
                            Vec2(150.0f, 150.0f), "Images/UI/arrow_left.png");

@@ -96,7 +96,7 @@ platform::Slider& weightBar(Scene& scene, GameObject& panel) {
 // The food frame with the current food's picture and amount, the arrows beside it, and the
 // shop button in the corner above the room arrow.
 void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
-    Image& frame = UiFactory::image(scene, panel, "FoodFrame", UiFactory::kBottom, Vec2(0.0f, 300.0f),
+    Image& frame = UiFactory::image(scene, panel, "FoodItem", UiFactory::kBottom, Vec2(0.0f, 300.0f),
                                     Vec2(300.0f, 300.0f), "Images/UI/food_frame.png");
     frame.raycastTarget = false; // the picture inside takes the press
     Image& picture = UiFactory::image(scene, frame.gameObject(), "foodItemImage", UiFactory::kCentre,

@@ -7,6 +7,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rooms/SoapButtonScript.h"
@@ -87,7 +88,7 @@ GameObject& waterJet(Scene& scene) {
             kChrome);
     meshOn(head, kit.share("ShowerHead"), material("Chrome", Color(1.0f)));
 
-    GameObject& stream = scene.createObject("Spray", &head);
+    GameObject& stream = scene.createObject("part", &head);
     auto& drops = stream.addComponent<platform::ParticleSystem>();
     drops.looping = true;
     drops.emissionRate = 160.0f;
@@ -110,25 +111,22 @@ GameObject& waterJet(Scene& scene) {
 }
 
 // One bubble: a solid ball the drops and the finger's ray can hit, and its visual (child 0,
-// which bobs) with two glints that make it look wet and round.
+// which bobs): a picture of a bubble with a rim and a glint, facing the camera a little in
+// front of the ball's centre, so it reads as round and shiny on any fur and is not cut by it.
 std::shared_ptr<GameObject> soapTemplate() {
-    auto soap = std::make_shared<GameObject>("Soap");
+    auto soap = std::make_shared<GameObject>("SoapPrefab");
     soap->layer = Layers::kSoap;
     soap->transform().setLocalScale(Vec3(WashPanel::kSoapStartScale));
     soap->addComponent<platform::SphereCollider>(kBubbleRadius);
     soap->addComponent<SoapScript>();
 
     GameObject& visual = soap->createChild("Bubble");
-    visual.transform().setLocalScale(Vec3(kBubbleRadius * 2.0f));
-    meshOn(visual, platform::Mesh::sphere(), material("SoapFilm", Color(0.93f, 0.97f, 1.0f, 0.58f)));
-    GameObject& glint = visual.createChild("Glint");
-    glint.transform().setLocalPosition(Vec3(-0.2f, 0.22f, -0.36f));
-    glint.transform().setLocalScale(Vec3(0.26f, 0.18f, 0.08f));
-    meshOn(glint, platform::Mesh::sphere(), material("SoapGlint", Color(1.0f, 1.0f, 1.0f, 0.92f), true));
-    GameObject& rim = visual.createChild("Rim");
-    rim.transform().setLocalPosition(Vec3(0.2f, -0.22f, -0.38f));
-    rim.transform().setLocalScale(Vec3(0.12f, 0.07f, 0.04f));
-    meshOn(rim, platform::Mesh::sphere(), material("SoapRim", Color(0.9f, 0.8f, 1.0f, 0.7f), true));
+    auto& sprite =
+        visual.addComponent<platform::SpriteRenderer>(UiFactory::picture("Images/UI/soap_bubble.png"));
+    // The picture's disc (116 of its 128 pixels) spans the ball.
+    const float discWidth = sprite.sprite ? sprite.sprite->size().x * 116.0f / 128.0f : 1.0f;
+    visual.transform().setLocalScale(Vec3(kBubbleRadius * 2.0f / discWidth));
+    visual.transform().setLocalPosition(Vec3(0.0f, 0.0f, -kBubbleRadius));
     return soap;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 
+#include <string_view>
+
 using platform::Button;
 using platform::Color;
 using platform::GameObject;
@@ -49,15 +51,24 @@ Text& liveScore(Scene& scene, GameObject& root) {
 }
 
 // A card low on the screen with the hint; it lets every touch through to the game.
-GameObject& tutorial(Scene& scene, GameObject& root, const std::string& hint) {
+GameObject& tutorial(Scene& scene, GameObject& root, const std::string& hint, const std::string& picture) {
     Image& panel = UiFactory::image(scene, root, "TutorialPanel", UiFactory::kCentre, Vec2(0.0f, -420.0f),
                                     Vec2(760.0f, 260.0f), "Images/UI/panel.png", kCard);
     panel.raycastTarget = false;
-    decoration(scene, panel.gameObject(), "Hand", Vec2(-260.0f, 0.0f), Vec2(150.0f, 150.0f),
-               "Images/UI/icon_play.png");
+    decoration(scene, panel.gameObject(), "Picture", Vec2(-260.0f, 0.0f), Vec2(150.0f, 150.0f), picture);
     label(scene, panel.gameObject(), "Hint", UiFactory::kCentre, Vec2(80.0f, 0.0f), Vec2(520.0f, 200.0f),
           hint, 58);
     return panel.gameObject();
+}
+
+// The chooser's picture of a game, so the tutorial card shows the game the player picked.
+std::string gamePicture(std::string_view game) {
+    if (game == "Flappy") return "Images/UI/game_flappy.png";
+    if (game == "Jump") return "Images/UI/game_jump.png";
+    if (game == "Run") return "Images/UI/game_run.png";
+    if (game == "Train") return "Images/UI/game_train.png";
+    if (game == "HideAndSeek") return "Images/UI/game_hide.png";
+    return "Images/UI/icon_play.png";
 }
 
 } // namespace
@@ -67,7 +78,8 @@ GameHud::Widgets GameHud::build(Scene& scene, const Options& options) {
     w.canvas = &UiFactory::canvas(scene, "GameHud", 5);
     GameObject& root = w.canvas->gameObject();
     w.currentScoreText = &liveScore(scene, root);
-    w.TutorialPanel = &tutorial(scene, root, options.hint);
+    const std::string picture = options.picture.empty() ? gamePicture("") : options.picture;
+    w.TutorialPanel = &tutorial(scene, root, options.hint, picture);
 
     // The end panel: a shade that takes every touch, and a card with the run's outcome.
     Image& shade = UiFactory::image(scene, root, "EndPanel", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",
@@ -104,7 +116,9 @@ GameHud::Widgets GameHud::build(Scene& scene, const Options& options) {
 }
 
 GameHud::Widgets GameHud::build(Scene& scene, MiniGameScript& player, const Options& options) {
-    Widgets w = build(scene, options);
+    Options withPicture = options;
+    if (withPicture.picture.empty()) withPicture.picture = gamePicture(player.rules().game);
+    Widgets w = build(scene, withPicture);
     wire(w, player);
     return w;
 }

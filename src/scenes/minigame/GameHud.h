@@ -24,6 +24,8 @@ public:
         std::string endScoreName = "endScoreText";
         /// The end panel's title.
         std::string title = "Game Over";
+        /// The picture beside the hint; empty: the game's own chooser picture.
+        std::string picture;
     };
 
     struct Widgets {

@@ -1,6 +1,7 @@
 #include "support/HomeScene.h"
 #include "support/MiniGameBoot.h"
 
+#include "minigames/flappy/CloudGeneratorScript.h"
 #include "minigames/flappy/CloudScript.h"
 #include "minigames/flappy/FlappyCharacter.h"
 #include "minigames/flappy/TubeControllerScript.h"
@@ -72,6 +73,17 @@ TEST_F(FlappyTest, BeforeTheFirstTapOnlyTheCloudsMove) {
     ASSERT_GE(clouds.childCount(), 2u);
     EXPECT_GT(clouds.transform().position().x - clouds.child(0)->transform().position().x, 30.0f);
     EXPECT_TRUE(pet->TutorialPanel->activeSelf());
+}
+
+TEST_F(FlappyTest, ScriptsFindTheSceneObjectsByTheirFieldNames) {
+    EXPECT_EQ(platform::SceneManager::find("Camera"), pet->Camera);
+    EXPECT_EQ(platform::SceneManager::find("EndPanel"), pet->EndPanel);
+    EXPECT_EQ(platform::SceneManager::find("TutorialPanel"), pet->TutorialPanel);
+    EXPECT_EQ(tubes->Tube->name, "Tube");
+    const auto& clouds =
+        *platform::SceneManager::find("CloudGenerator")->getComponent<CloudGeneratorScript>();
+    EXPECT_EQ(clouds.Cloud->name, "Cloud");
+    EXPECT_EQ(clouds.Cloud1->name, "Cloud1");
 }
 
 TEST_F(FlappyTest, OneTapLiftsThePetJustOverOneUnitAndThenItSinks) {
@@ -170,6 +182,31 @@ TEST_F(FlappyTest, DroppingBelowTheFloorEndsTheRunSilentlyAndThePetFalls) {
     step(120);
     EXPECT_GT(height(), FlappyProps::kGroundTop - 1.0f) << "landed on the ground";
     EXPECT_LT(height(), FlappyProps::kGroundTop + 1.0f);
+}
+
+TEST_F(FlappyTest, AfterTheEndTubesStandStillTheChainStopsAndGapsNoLongerScore) {
+    tap();
+    while (tubeCount() < 2) {
+        hover();
+        step();
+    }
+    // End the run by a drop, with a wait for the next tube already running.
+    pet->getComponent<platform::Collider>()->setEnabled(true);
+    pet->transform().setPosition(Vec3(FlappyScene::kPetX, FlappyCharacter::kFloor - 0.5f, 0.0f));
+    step();
+    ASSERT_TRUE(FlappyCharacter::isDead);
+    const std::size_t atEnd = tubeCount();
+    const float x = tube(0).transform().position().x;
+    step(60 * 5);
+    EXPECT_FLOAT_EQ(tube(0).transform().position().x, x);
+    EXPECT_LE(tubeCount(), atEnd + 1) << "only the wait that was running gives its tube";
+
+    // A gap that reaches the fallen pet counts nothing.
+    GameObject& gap = *tube(0).find("Gap");
+    gap.transform().setPosition(pet->transform().position());
+    step(2);
+    EXPECT_EQ(pet->score, 0);
+    EXPECT_EQ(pet->currentScoreText->text, "0");
 }
 
 TEST_F(FlappyTest, PassingAGapScoresAndTouchingATubeEndsWithLose) {

@@ -1,6 +1,7 @@
 #include "support/HomeScene.h"
 #include "support/MiniGameBoot.h"
 
+#include "core/AudioManager.h"
 #include "minigames/flappy/FlappyCharacter.h"
 #include "minigames/frame/MiniGameScript.h"
 #include "platform/core/Scene.h"
@@ -31,10 +32,22 @@ public:
     void Update() override { takeFirstTap(); }
 };
 
-// One game as the frame sees it: its rules, the scene its player runs in, and the class-wide
-// values its claim and restart must set back.
+// What a player and the analytics see of a game, written out here rather than read from its
+// rules, so that a slip in the rules table shows.
+struct Expected {
+    std::string scene;
+    int UserData::*best = nullptr;
+    std::string countEvent;
+    std::string playTimePrefix;
+    float coinVolume = 0.0f;
+    int restartInterstitials = 0;
+};
+
+// One game as the frame sees it: its rules, what they must come to, the scene its player runs
+// in, and the class-wide values its claim and restart must set back.
 struct GameRow {
     const MiniGameRules* rules;
+    Expected expected;
     std::function<void(Scene&)> build;
     std::string playerObject;
     std::function<void()> spoilClassWide;
@@ -42,13 +55,15 @@ struct GameRow {
 };
 
 // A game whose own class is not part of this test: the frame alone, in a bare scene.
-GameRow plainRow(const MiniGameRules& rules) {
+GameRow plainRow(const MiniGameRules& rules, Expected expected = {}) {
     return {&rules,
+            std::move(expected),
             [&rules](Scene& s) {
                 auto& player = s.createObject("Player").addComponent<PlainGame>(rules);
                 GameHud::build(s, player, {std::string(rules.tutorialHint)});
             },
-            "Player", [] { PlainGame::started = PlainGame::ended = true; },
+            "Player",
+            [] { PlainGame::started = PlainGame::ended = true; },
             [] {
                 EXPECT_FALSE(PlainGame::started);
                 EXPECT_FALSE(PlainGame::ended);
@@ -56,7 +71,10 @@ GameRow plainRow(const MiniGameRules& rules) {
 }
 
 GameRow flappyRow() {
-    return {&MiniGames::kFlappy, &FlappyScene::build, "FlappyCharacter",
+    return {&MiniGames::kFlappy,
+            {"Flappy", &UserData::highestScoreFlappy, "Flappy_Count", "Flappy_PlayTime ", 0.1f, 2},
+            &FlappyScene::build,
+            "FlappyCharacter",
             [] {
                 FlappyCharacter::isStartGame = FlappyCharacter::isDead = true;
                 FlappyCharacter::fallSpeed = -3.5f;
@@ -69,7 +87,15 @@ GameRow flappyRow() {
 }
 
 std::vector<GameRow> gameRows() {
-    return {flappyRow(), plainRow(MiniGames::kJump), plainRow(MiniGames::kRunner)};
+    return {flappyRow(),
+            plainRow(MiniGames::kJump,
+                     {"Jump", &UserData::highestScoreJump, "Jump_Count", "Jump_PlayTime", 0.1f, 1}),
+            plainRow(MiniGames::kRunner,
+                     {"Run", &UserData::highestScoreRun, "Run_Count", "Run_PlayTime", 0.1f, 1}),
+            plainRow(MiniGames::kTrain,
+                     {"Train", &UserData::highestScoreTrain, "Train_Count", "Train_PlayTime", 0.5f, 1}),
+            plainRow(MiniGames::kHideAndSeek, {"HideAndSeek", &UserData::highestScoreHide,
+                                               "HideAndSeek_Count", "HideAndSeek_PlayTime", 0.5f, 1})};
 }
 
 class FrameTest : public ::testing::Test {
@@ -84,6 +110,7 @@ protected:
             d.coin = 100;
             d.GameProgress = 0.2f;
             d.highestScoreFlappy = d.highestScoreJump = d.highestScoreRun = 3;
+            d.highestScoreTrain = d.highestScoreHide = 3;
         });
         boot.start();
         platform::SceneManager::registerScene("Menu", [](Scene&) {});
@@ -112,8 +139,8 @@ protected:
 
 TEST_F(FrameTest, EveryGameRunsTheSameFrameWithItsOwnNamesAndValues) {
     for (const GameRow& row : gameRows()) {
-        const MiniGameRules& rules = *row.rules;
-        SCOPED_TRACE(std::string(rules.game));
+        const Expected& want = row.expected;
+        SCOPED_TRACE(want.scene);
         for (const bool restart : {false, true}) {
             load(row);
             EXPECT_TRUE(player->TutorialPanel->activeSelf());
@@ -123,7 +150,7 @@ TEST_F(FrameTest, EveryGameRunsTheSameFrameWithItsOwnNamesAndValues) {
             EXPECT_EQ(player->endScoreText->text, "Score: 4");
             EXPECT_EQ(player->endCoinsText->text, "8");
             EXPECT_EQ(player->endRecordText->text, "Record: 4");
-            EXPECT_EQ(MiniGameBoot::record().*rules.bestScore, 4);
+            EXPECT_EQ(MiniGameBoot::record().*want.best, 4);
 
             const int coins = MiniGameBoot::record().coin;
             const float play = MiniGameBoot::record().gameProgress();
@@ -137,17 +164,48 @@ TEST_F(FrameTest, EveryGameRunsTheSameFrameWithItsOwnNamesAndValues) {
             EXPECT_NEAR(MiniGameBoot::record().gameProgress(), play + 0.8f, 1e-4f);
             row.expectClassWideReset();
             ASSERT_TRUE(MiniGameBoot::playing("Coin"));
-            EXPECT_FLOAT_EQ(MiniGameBoot::sound("Coin")->volume(), rules.coinVolume);
-            EXPECT_EQ(count(events, std::string(rules.playTimePrefix) + "1minutes_5seconds"), 1);
-            EXPECT_EQ(count(events, std::string(rules.countEvent)), restart ? 1 : 0);
-            EXPECT_EQ(count(events, "Inter_ads_Request"), restart ? rules.restartInterstitials : 0);
-            EXPECT_EQ(MiniGameBoot::sceneName(), restart ? std::string(rules.scene) : "Menu");
+            EXPECT_FLOAT_EQ(MiniGameBoot::sound("Coin")->volume(), want.coinVolume);
+            EXPECT_EQ(count(events, want.playTimePrefix + "1minutes_5seconds"), 1);
+            EXPECT_EQ(count(events, want.countEvent), restart ? 1 : 0);
+            EXPECT_EQ(count(events, "Inter_ads_Request"), restart ? want.restartInterstitials : 0);
+            EXPECT_EQ(MiniGameBoot::sceneName(), restart ? want.scene : "Menu");
             // Back to the starting best and play need for the next run.
-            UserData::UpdateUserData([&rules] {
-                UserData::Instance.get()->*rules.bestScore = 3;
+            UserData::UpdateUserData([&want] {
+                UserData::Instance.get()->*want.best = 3;
                 UserData::Instance->gameProgress(0.2f);
             });
         }
+    }
+}
+
+TEST_F(FrameTest, EachGameEndsWithItsSoundItsEndedFlagAndItsWait) {
+    struct End {
+        const MiniGameRules* rules;
+        std::string sound; // empty: none
+        bool endedAtOnce;
+        int framesToPanel; // at 60 frames a second
+    };
+    const End ends[] = {{&MiniGames::kFlappy, "Lose", true, 60},
+                        {&MiniGames::kJump, "Lose", true, 0},
+                        {&MiniGames::kRunner, "", false, 60},
+                        {&MiniGames::kTrain, "ough", true, 60}};
+    for (const End& end : ends) {
+        SCOPED_TRACE(std::string(end.rules->game));
+        load(plainRow(*end.rules));
+        home.click("GameHud/ScorePill");
+        player->endRun(true);
+        for (const char* sound : {"Lose", "ough"})
+            EXPECT_EQ(MiniGameBoot::playing(sound), end.sound == sound) << sound;
+        EXPECT_EQ(PlainGame::ended, end.endedAtOnce);
+        EXPECT_EQ(player->EndPanel->activeSelf(), end.framesToPanel == 0);
+        for (int frame = 1; frame <= end.framesToPanel + 1 && !player->EndPanel->activeSelf(); ++frame) {
+            world.engine().step();
+            EXPECT_EQ(player->EndPanel->activeSelf(), frame >= end.framesToPanel) << "frame " << frame;
+        }
+        EXPECT_TRUE(player->EndPanel->activeSelf());
+        EXPECT_TRUE(PlainGame::ended);
+        for (const char* sound : {"Lose", "ough"})
+            if (AudioManager::Instance) AudioManager::Instance->Stop(sound);
     }
 }
 
@@ -174,7 +232,7 @@ TEST_F(FrameTest, AnEqualScoreIsNoRecordAndSavesNothing) {
 }
 
 TEST_F(FrameTest, BonusThenClaimPaysExactlyTwiceTheReward) {
-    load(plainRow(MiniGames::kRunner));
+    load(plainRow(MiniGames::kTrain)); // its claim rings louder than the bonus
     playTo(5);
     home.click("bonusButton");
     ASSERT_EQ(boot.ads().calls.back(), "OnShowReward");
@@ -182,7 +240,9 @@ TEST_F(FrameTest, BonusThenClaimPaysExactlyTwiceTheReward) {
     EXPECT_EQ(MiniGameBoot::record().coin, 120);
     EXPECT_EQ(player->endCoinsText->text, "20");
     EXPECT_FALSE(player->bonusButton->interactable);
-    EXPECT_EQ(count(MiniGameBoot::events(), "Run_PlayTime0minutes_0seconds"), 1);
+    ASSERT_TRUE(MiniGameBoot::playing("Coin"));
+    EXPECT_FLOAT_EQ(MiniGameBoot::sound("Coin")->volume(), 0.1f);
+    EXPECT_EQ(count(MiniGameBoot::events(), "Train_PlayTime0minutes_0seconds"), 1);
     boot.ads().onRewardSuccess(); // a second payout notice pays nothing
     home.click("claimButton");
     EXPECT_EQ(MiniGameBoot::record().coin, 120);

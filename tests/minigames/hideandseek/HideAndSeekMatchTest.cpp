@@ -1,12 +1,16 @@
 #include "HideAndSeekFixture.h"
 
+#include "core/UserData.h"
 #include "minigames/hideandseek/CoinsController.h"
 #include "minigames/hideandseek/LineOfSight.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Joystick.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -20,6 +24,55 @@ using platform::GameObject;
 using platform::Vec3;
 
 using HideAndSeekMatch = HideAndSeekFixture;
+
+TEST_F(HideAndSeekMatch, TheSixBotsWearColoursThatTellThemApart) {
+    // Six colours drawn blindly come out alike in most matches; these seeds would show it.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::Random::seed(seed);
+        ASSERT_TRUE(world.engine().loadSceneNow("HideAndSeek"));
+        step();
+        std::vector<platform::Color> worn;
+        for (int i = 0; i < HideAndSeekController::kBotCount; ++i) {
+            const GameObject& model = *bot(i).gameObject().child(0);
+            ASSERT_GT(model.childCount(), 2u);
+            for (std::size_t part = 2; part < model.childCount(); ++part)
+                EXPECT_EQ(model.child(part)->getComponent<platform::MeshRenderer>()->material()->color,
+                          bot(i).colour())
+                    << "every body part in the bot's one colour";
+            worn.push_back(bot(i).colour());
+        }
+        for (std::size_t a = 0; a < worn.size(); ++a) {
+            EXPECT_EQ(worn[a].a, 1.0f);
+            for (std::size_t b = a + 1; b < worn.size(); ++b)
+                EXPECT_GE(glm::length(Vec3(worn[a]) - Vec3(worn[b])), BotScript::kColourGap)
+                    << "bots " << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(HideAndSeekMatch, ScriptsReachTheWidgetsAndConesByTheirFieldNames) {
+    const SeekerScript& seeker = *seekerObject().getComponent<SeekerScript>();
+    const struct {
+        const char* path;
+        const GameObject* field;
+    } cases[] = {
+        {"joystick", &pet().joystick->gameObject()},
+        {"Player/lineOfSight", &pet().lineOfSight->gameObject()},
+        {"Seeker/lineOfSight", &seeker.lineOfSight->gameObject()},
+        {"endGameText", &controller().endGameText->gameObject()},
+        {"waitTimeText", &controller().waitTimeText->gameObject()},
+        {"playTimeText", &controller().playTimeText->gameObject()},
+        {"PlayBackgroundImage", &controller().PlayBackgroundImage->gameObject()},
+        {"HideButton", &controller().HideButton->gameObject()},
+        {"SeekButton", &controller().SeekButton->gameObject()},
+        {"Bot0/CaughtMark", bot(0).gameObject().child(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(platform::SceneManager::find(c.path), c.field);
+    }
+}
 
 TEST_F(HideAndSeekMatch, TheFirstTapShowsTheRolesAndAButtonStartsTheCountdown) {
     EXPECT_EQ(HideAndSeekController::currentStatus, GameStatus::init);
@@ -284,6 +337,86 @@ TEST_F(HideAndSeekMatch, RestartPaysAndReloadsTheGame) {
     EXPECT_EQ(HideAndSeekController::currentStatus, GameStatus::init);
     EXPECT_EQ(HideAndSeekController::score, 0);
     EXPECT_EQ(HideAndSeekController::numOfDeadPlayers, 0);
+}
+
+} // namespace
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+using HideAndSeekPayout = HideAndSeekFixture;
+
+std::ptrdiff_t countOf(const std::vector<std::string>& events, const std::string& name) {
+    return std::count(events.begin(), events.end(), name);
+}
+
+TEST_F(HideAndSeekPayout, TheBonusPaysTwiceWithAQuietCoinAndTheClaimAddsNothing) {
+    playAs("HideButton");
+    HideAndSeekController::score = 10;
+    controller().endGame();
+    const int coins = testsupport::MiniGameBoot::record().coin;
+    (void)testsupport::MiniGameBoot::events();
+    home.click("bonusButton");
+    ASSERT_EQ(boot.ads().calls.back(), "OnShowReward");
+    boot.ads().onRewardSuccess();
+    EXPECT_EQ(testsupport::MiniGameBoot::record().coin, coins + 40);
+    EXPECT_EQ(object("endCoinsText").getComponent<platform::Text>()->text, "40");
+    EXPECT_FALSE(controller().bonusButton->interactable);
+    ASSERT_TRUE(testsupport::MiniGameBoot::playing("Coin"));
+    EXPECT_FLOAT_EQ(testsupport::MiniGameBoot::sound("Coin")->volume(), 0.1f);
+    EXPECT_EQ(countOf(testsupport::MiniGameBoot::events(), "HideAndSeek_PlayTime0minutes_0seconds"), 1);
+
+    home.click("claimButton");
+    EXPECT_EQ(testsupport::MiniGameBoot::record().coin, coins + 40);
+    EXPECT_FLOAT_EQ(testsupport::MiniGameBoot::sound("Coin")->volume(), 0.5f);
+    const auto events = testsupport::MiniGameBoot::events();
+    EXPECT_EQ(countOf(events, "HideAndSeek_PlayTime0minutes_0seconds"), 1);
+    EXPECT_EQ(countOf(events, "HideAndSeek_Count"), 0) << "a claim starts no run";
+    EXPECT_EQ(testsupport::MiniGameBoot::sceneName(), "Menu");
+}
+
+TEST_F(HideAndSeekPayout, NoNewRecordLeavesTheStoredOneShownAndUnsaved) {
+    struct Case {
+        int stored;
+        int score;
+    };
+    for (const Case c : {Case{0, 0}, Case{15, 15}, Case{20, 5}}) {
+        SCOPED_TRACE(c.score);
+        ASSERT_TRUE(world.engine().loadSceneNow("HideAndSeek"));
+        step();
+        UserData::UpdateUserData([&c] { UserData::Instance->highestScoreHide = c.stored; });
+        playAs("HideButton");
+        HideAndSeekController::score = c.score;
+        const UserData* before = UserData::Instance.get();
+        controller().endGame();
+        EXPECT_EQ(UserData::Instance.get(), before) << "nothing saved";
+        EXPECT_EQ(object("endRecordText").getComponent<platform::Text>()->text,
+                  "Record: " + std::to_string(c.stored));
+        EXPECT_EQ(object("endCoinsText").getComponent<platform::Text>()->text, std::to_string(2 * c.score));
+    }
+}
+
+TEST_F(HideAndSeekPayout, BotsTheSeekerCatchesCountTowardsTheSixWhileThePetHides) {
+    playAs("HideButton");
+    SeekerScript& seeker = *seekerObject().getComponent<SeekerScript>();
+    seeker.changeDirectionTime = platform::Time::time();
+    seeker.waitTime = 100.0f;
+    seekerObject().transform().setPosition(Vec3(3.0f, 1.5f, -10.0f));
+    seekerObject().transform().setLocalEulerAngles(Vec3(0.0f));
+    // The pet far behind the seeker; every bot in a row right ahead of it.
+    object("Player").transform().setPosition(Vec3(3.0f, 0.5f, -17.0f));
+    for (int i = 0; i < HideAndSeekController::kBotCount; ++i) {
+        bot(i).speed = 0.0f;
+        bot(i).gameObject().transform().setPosition(Vec3(1.5f + 0.6f * static_cast<float>(i), 0.5f, -8.0f));
+    }
+    seeker.lineOfSight->FindVisibleTargets();
+    ASSERT_EQ(seeker.lineOfSight->visibleTargets.size(), 6u);
+    step(2);
+    EXPECT_EQ(HideAndSeekController::numOfDeadPlayers, 6);
+    step();
+    EXPECT_EQ(HideAndSeekController::currentStatus, GameStatus::end);
+    EXPECT_EQ(object("currentScoreText").getComponent<platform::Text>()->text, "6");
 }
 
 } // namespace

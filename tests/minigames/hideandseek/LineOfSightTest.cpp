@@ -238,3 +238,23 @@ TEST_F(LineOfSightTest, AnEdgePointOnTheWorldOriginIsDropped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LineOfSightTest, AConeTooNarrowForOneStepStillDrawsOneSliver) {
+    // 20 degrees at 0.01 rays per degree rounds to no step at all.
+    build(Vec3(0.0f), {}, {}, [](LineOfSight& s) {
+        s.viewAngle = 20.0f;
+        s.meshResolution = 0.01f;
+    });
+    sight->DrawFieldOfView();
+    const platform::Mesh& mesh = *sight->mesh();
+    ASSERT_EQ(mesh.vertexCount(), 3u) << "the apex and the two border rays";
+    for (const Vec3& v : mesh.vertices())
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.z));
+    EXPECT_NEAR(glm::degrees(std::atan2(mesh.vertices()[1].x, mesh.vertices()[1].z)), -10.0f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(std::atan2(mesh.vertices()[2].x, mesh.vertices()[2].z)), 10.0f, 1e-3f);
+    EXPECT_EQ(mesh.triangles().size(), 3u);
+}
+
+} // namespace

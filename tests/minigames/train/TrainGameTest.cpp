@@ -4,10 +4,12 @@
 #include "minigames/train/TrackController.h"
 #include "minigames/train/TrainCameraScript.h"
 #include "minigames/train/TrainScript.h"
+#include "minigames/train/TrainTriggerScript.h"
 #include "minigames/train/Waypoints.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "scenes/TrainScene.h"
 
@@ -293,6 +295,30 @@ TEST_F(TrainGame, ClaimPaysTwoCoinsAPointAndGoesHome) {
     EXPECT_FLOAT_EQ(MiniGameBoot::sound("Coin")->volume(), 0.5f);
     EXPECT_EQ(MiniGameBoot::sceneName(), "Menu");
     EXPECT_EQ(TrainScript::destinationIndex, 0);
+}
+
+} // namespace
+
+namespace {
+
+class TrainAfterTheCrash : public TrainGame {};
+
+TEST_F(TrainAfterTheCrash, NothingItTouchesCountsAnyMore) {
+    tap();
+    train().score = 2;
+    train().StartEndGame();
+    TrainScript::isDead = true;
+    const std::size_t pieces = object("BreakBodyParts").childCount();
+    auto& trigger = *object("Train/TrainModel/Chassis/TrainTrigger").getComponent<TrainTriggerScript>();
+    GameObject& coin = platform::instantiate(*track().Coin);
+    GameObject& mine = platform::instantiate(*track().Obstacle);
+    trigger.OnTriggerEnter(*coin.getComponent<platform::Collider>());
+    trigger.OnTriggerEnter(*mine.getComponent<platform::Collider>());
+    EXPECT_EQ(train().score, 2);
+    EXPECT_TRUE(coin.activeSelf());
+    EXPECT_EQ(object("BreakBodyParts").childCount(), pieces) << "one burst only";
+    ASSERT_TRUE(home.stepUntil([] { return object("EndPanel").activeSelf(); }, 2.0f));
+    EXPECT_EQ(object("endScoreText").getComponent<platform::Text>()->text, "Score: 2");
 }
 
 } // namespace

@@ -223,4 +223,50 @@ TEST_F(QueryTest, LayerIsReadAtQueryTime) {
     EXPECT_TRUE(Physics::raycast(ray, 100.0f, Physics::layerBit(9)).has_value());
 }
 
+TEST_F(QueryTest, CollidersRideOnMovingAncestors) {
+    // A tube part two levels below a moving, turning and growing root.
+    GameObject& root = make("Root", {0, 0, 0});
+    GameObject& arm = make("Arm", {0, 0, 4}, &root);
+    GameObject& tip = make("Tip", {0, 0, 0}, &arm);
+    tip.transform().setLocalPosition({2, 0, 0});
+    tip.addComponent<SphereCollider>(0.5f);
+    struct Move {
+        const char* label;
+        std::function<void()> apply;
+    };
+    const std::vector<Move> moves = {
+        {"root moved",
+         [&] {
+             root.transform().setPosition({5, 1, 0});
+         }},
+        {"root turned",
+         [&] {
+             root.transform().setEulerAngles({0, 90, 0});
+         }},
+        {"arm turned",
+         [&] {
+             arm.transform().setLocalEulerAngles({0, 0, 45});
+         }},
+        {"root scaled",
+         [&] {
+             root.transform().setLocalScale({2, 2, 2});
+         }},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.label);
+        m.apply();
+        const Vec3 centre = tip.transform().position();
+        const float radius = 0.5f * tip.transform().lossyScale().x;
+        const Vec3 from = centre + Vec3(0, 10, 0);
+        auto hit = Physics::raycast(Ray(from, {0, -1, 0}), 20.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->gameObject().name, "Tip");
+        EXPECT_NEAR(hit->distance, 10.0f - radius, 1e-3f);
+        steps(1);
+        hit = Physics::raycast(Ray(from, {0, -1, 0}), 20.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NEAR(hit->distance, 10.0f - radius, 1e-3f);
+    }
+}
+
 } // namespace

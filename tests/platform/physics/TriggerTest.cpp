@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -113,6 +114,51 @@ TEST_F(TriggerTest, ChildColliderCountsAsItsAncestorsBody) {
     a.transform().setPosition({0, 0, 0});
     steps(3);
     EXPECT_EQ(log, (std::vector<std::string>{"Child<B", "B<Child"}));
+}
+
+TEST_F(TriggerTest, AStaticColliderMovedUnderABodyStartsToReport) {
+    // Both lie still and overlap; neither belongs to a body, so nothing reports until the
+    // solid one is put under a kinematic body.
+    GameObject& trigger = make("Trigger", {0, 0, 0});
+    trigger.addComponent<BoxCollider>().setTrigger(true);
+    trigger.addComponent<ContactLog>(&log);
+    GameObject& solid = make("Solid", {0.5f, 0, 0});
+    solid.addComponent<BoxCollider>();
+    steps(3);
+    EXPECT_TRUE(log.empty());
+    GameObject& carrier = make("Carrier", {5, 0, 0});
+    kinematicBody(carrier);
+    steps(1);
+    solid.transform().setParent(&carrier.transform());
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Trigger<Solid"}));
+    // Back out from under the body: plain scenery again, and a later body still reports.
+    log.clear();
+    solid.transform().setParent(nullptr);
+    steps(2);
+    GameObject& visitor = make("Visitor", {0, 0, 0});
+    visitor.addComponent<SphereCollider>(0.3f);
+    kinematicBody(visitor);
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Trigger<Visitor"}));
+}
+
+TEST_F(TriggerTest, StaticSceneryNeverFillsThePairCache) {
+    // A heap of overlapping plain colliders, as a level's scenery: no pair among them is kept,
+    // but a body that joins them is paired with each.
+    constexpr int kCount = 40;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject& o = make("Rock", {0.05f * static_cast<float>(i), 0, 0});
+        o.addComponent<BoxCollider>(Vec3(2.0f)).setTrigger(i % 4 == 0);
+    }
+    steps(1);
+    PhysicsWorld& world = PhysicsWorld::of(engine);
+    EXPECT_EQ(world.bullet().cachedPairCount(), 0);
+    GameObject& body = make("Body", {1, 0, 0});
+    body.addComponent<SphereCollider>(0.5f);
+    kinematicBody(body);
+    steps(1);
+    EXPECT_EQ(world.bullet().cachedPairCount(), kCount);
 }
 
 TEST_F(TriggerTest, APairEntersAgainOnlyAfterItSeparated) {

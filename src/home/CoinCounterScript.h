@@ -1,0 +1,21 @@
+#pragma once
+// The player's coins on the home screen, kept in step with the record whatever changed them
+// (a claim, a purchase, a full need, a quest).
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class Text;
+}
+
+class CoinCounterScript : public platform::Component {
+public:
+    /// The label that shows the number.
+    platform::Text* coinText = nullptr;
+
+    void LateUpdate() override;
+
+private:
+    // The number shown, so the label is only rewritten when the coins change.
+    long shown_ = -1;
+};
