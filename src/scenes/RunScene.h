@@ -9,7 +9,7 @@ class RunScene {
 public:
     /// The pet's size against the home dog's rig.
     static constexpr float kPetScale = 0.5f;
-    /// The pet's mass: with the crash push it flies about 4 up and 9 forward.
+    /// The pet's mass: the crash push throws it about 4 up and some 20 down the track.
     static constexpr float kPetMass = 0.25f;
     static void build(platform::Scene& scene);
 };

@@ -12,8 +12,10 @@ class JumpWorld {
 public:
     /// The camera's distance in front of the column: x from -11 to 11 fits a portrait screen.
     static constexpr float kCameraDistance = 34.0f;
-    /// How far above the rig the camera looks from, so the pet sits low with room above it.
-    static constexpr float kCameraLift = 6.0f;
+    /// How far above the rig the camera looks from. The rig settles at the top of the pet's
+    /// bounce, so the view shows the next platforms above and, below, the whole fall that ends
+    /// the run (a bounce is about 12, the end 5 under the take-off).
+    static constexpr float kCameraLift = 2.0f;
     /// A platform's size; its box reaches from its height to 1 above it.
     static constexpr float kPlatformWidth = 4.0f;
     static constexpr float kPlatformThickness = 1.0f;

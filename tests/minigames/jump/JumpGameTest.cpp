@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -105,6 +106,122 @@ TEST_F(JumpGameTest, FirstTapPlacesThreePlatformsAndTheFirstLandingScoresAndPlac
     EXPECT_TRUE(MiniGameBoot::playing("point"));
 }
 
+// One step of each motion operation from a set state, with the finger held on the half of the
+// screen that steers toward the wanted world direction (0: no steering) and a frame of 1/60 s.
+struct MotionCase {
+    const char* name;
+    bool grounded;
+    float speedX;    // world velocity along x before the step
+    int steer;       // +1 toward +x, -1 toward -x, 0 none
+    float afterMove; // velocity along x after Movement()
+    float afterLoss; // ... and then after VelocityLoss()
+};
+
+TEST_F(JumpGameTest, SteeringGainsAndLosesSpeedAsTheMotionModelSays) {
+    constexpr float dt = 1.0f / 60.0f;
+    constexpr float groundGain = 20.0f / 0.3f * 1.5f * dt; // 1.5 x 66.67 per second
+    constexpr float airGain = groundGain * 0.4f;
+    constexpr float loss = 100.0f * dt;
+    const MotionCase cases[] = {
+        {"from rest in the air", false, 0.0f, +1, airGain, airGain},
+        {"from rest on the ground", true, 0.0f, -1, -groundGain, -groundGain},
+        {"along the motion in the air", false, 10.0f, +1, 10.0f + airGain, 10.0f + airGain},
+        {"against the motion in the air", false, 10.0f, -1, 10.0f - airGain / 1.5f * 2.1f,
+         10.0f - airGain / 1.5f * 2.1f},
+        {"against the motion on the ground", true, -10.0f, +1, -10.0f + groundGain / 1.5f * 2.1f,
+         -10.0f + groundGain / 1.5f * 2.1f},
+        {"up to the top speed", false, 19.8f, +1, 20.0f, 20.0f},
+        {"above the top speed it keeps what it had", true, 25.0f, +1, 25.0f, 25.0f - loss},
+        {"no steering on the ground", true, 10.0f, 0, 10.0f, 10.0f - loss},
+        {"no steering on the ground, backwards", true, -10.0f, 0, -10.0f, -10.0f + loss},
+        {"no steering on the ground, nearly still", true, 1.0f, 0, 1.0f, 0.0f},
+        {"no steering in the air", false, 10.0f, 0, 10.0f, 10.0f},
+    };
+    const platform::Camera& camera = *platform::Camera::main();
+    const platform::Vec3 at = pet().transform().position();
+    const bool rightIsPlusX =
+        camera.worldToScreenPoint(at + platform::Vec3(1.0f, 0.0f, 0.0f)).x > camera.worldToScreenPoint(at).x;
+    for (const MotionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.steer == 0) {
+            Input::injectRelease();
+        } else {
+            Input::injectPress(Vec2((c.steer > 0) == rightIsPlusX ? 900.0f : 180.0f, 960.0f));
+        }
+        // A frame with the run frozen, so the pointer is held but nothing moves by itself.
+        JumpCharacterScript::isDead = true;
+        step();
+        JumpCharacterScript& p = pet();
+        p.grounded = c.grounded;
+        p.worldVelocity = platform::Vec3(c.speedX, 0.0f, 0.0f);
+        p.Movement();
+        EXPECT_NEAR(p.worldVelocity.x, c.afterMove, 1e-4f);
+        EXPECT_EQ(p.worldVelocity.y, 0.0f);
+        EXPECT_NEAR(p.worldVelocity.z, 0.0f, 1e-5f);
+        p.VelocityLoss();
+        EXPECT_NEAR(p.worldVelocity.x, c.afterLoss, 1e-4f);
+    }
+}
+
+TEST_F(JumpGameTest, GravityPullsAtFiftyUpToThirtyAndOnlyInTheAir) {
+    constexpr float dt = 1.0f / 60.0f;
+    const struct {
+        bool grounded;
+        float before;
+        float after;
+    } cases[] = {
+        {false, 35.0f, 35.0f - 50.0f * dt},
+        {false, 0.0f, -50.0f * dt},
+        {false, -29.5f, -30.0f},
+        {false, -30.0f, -30.0f},
+        {true, 5.0f, 5.0f},
+    };
+    step();
+    for (const auto& c : cases) {
+        pet().grounded = c.grounded;
+        pet().yvelocity = c.before;
+        pet().Gravity();
+        EXPECT_NEAR(pet().yvelocity, c.after, 1e-5f)
+            << "from " << c.before << (c.grounded ? " on the ground" : "");
+    }
+}
+
+// Frame by frame: the first held press already steers; in the air nothing slows the sideways
+// motion and gravity pulls at 50 down to 30; the frame after a landing takes off at 35 and sheds
+// 100/s of sideways speed when no finger is held.
+TEST_F(JumpGameTest, InTheAirSpeedIsKeptAndTheLandingFrameLosesItAndTakesOff) {
+    constexpr float dt = 1.0f / 60.0f;
+    keepGround();
+    pet().platformControllerScript = nullptr; // only the ground to land on
+    Input::injectPress(Vec2(900.0f, 960.0f));
+    step();
+    EXPECT_NEAR(std::fabs(pet().worldVelocity.x), 20.0f / 0.3f * 0.4f * 1.5f * dt, 1e-4f)
+        << "the first press steers in its own frame";
+    step(20);
+    Input::injectRelease();
+    int takeOffs = 0;
+    int losses = 0;
+    for (int i = 0; i < 60 * 6 && takeOffs < 4; ++i) {
+        const bool grounded = pet().grounded;
+        const float speed = std::fabs(pet().worldVelocity.x);
+        const float yv = pet().yvelocity;
+        step();
+        if (grounded) {
+            ++takeOffs;
+            EXPECT_FALSE(pet().grounded);
+            EXPECT_EQ(pet().yvelocity, 35.0f);
+            const float expected = std::max(speed - 100.0f * dt, 0.0f);
+            EXPECT_NEAR(std::fabs(pet().worldVelocity.x), speed < 100.0f * dt ? 0.0f : expected, 1e-4f);
+            if (speed > 100.0f * dt) ++losses;
+        } else {
+            EXPECT_EQ(std::fabs(pet().worldVelocity.x), speed) << "no loss in the air";
+            EXPECT_NEAR(pet().yvelocity, std::max(yv - 50.0f * dt, -30.0f), 1e-4f);
+        }
+    }
+    EXPECT_EQ(takeOffs, 4);
+    EXPECT_GE(losses, 2);
+}
+
 TEST_F(JumpGameTest, ThePetRisesThroughAPlatformAndLandsOnItsTop) {
     tap();
     step();
@@ -122,6 +239,30 @@ TEST_F(JumpGameTest, ThePetRisesThroughAPlatformAndLandsOnItsTop) {
         3.0f));
     EXPECT_GT(highest, 10.0f) << "nothing stopped the pet on its way up";
     EXPECT_NEAR(pet().oldY, 5.0f, 0.15f) << "the second take-off is from the platform's top";
+}
+
+// A slow machine takes bigger steps: the pet still rises through the platform and lands on it.
+TEST_F(JumpGameTest, ThePetLandsOnAPlatformAtLowFrameRatesToo) {
+    for (const float fps : {30.0f, 20.0f, 10.0f}) {
+        SCOPED_TRACE(fps);
+        load();
+        const auto frame = [this, fps] { world.engine().step(1.0f / fps); };
+        Input::injectPress(Vec2(540.0f, 960.0f));
+        Input::injectRelease();
+        frame();
+        frame();
+        platform::GameObject& low = *column().gameObject().child(0);
+        low.transform().setPosition(platform::Vec3(0.0f, 4.0f, 0.0f));
+        for (std::size_t i = 1; i < column().gameObject().childCount(); ++i)
+            column().gameObject().child(i)->setActive(false);
+        pet().platformControllerScript = nullptr; // nothing new above to catch the pet
+        int frames = 0;
+        while (pet().score < 3 && !JumpCharacterScript::isDead && frames++ < static_cast<int>(fps * 6.0f))
+            frame();
+        EXPECT_FALSE(JumpCharacterScript::isDead);
+        EXPECT_EQ(pet().score, 3);
+        EXPECT_NEAR(pet().oldY, 5.0f, 0.15f) << "the later take-offs are from the platform's top";
+    }
 }
 
 TEST_F(JumpGameTest, EachHalfOfTheScreenSteersTowardItsSideAndXStaysWithinTen) {
@@ -214,11 +355,18 @@ TEST_F(JumpGameTest, TheRunEndsInTheFirstFrameMoreThanFiveBelowTheLastTakeOff) {
     float cameraTop = cameraY;
     bool ended = false;
     for (int i = 0; i < 600 && !ended; ++i) {
+        const bool petAbove = petY() > cameraY;
         step();
         ended = JumpCharacterScript::isDead;
-        EXPECT_GE(pet().cameraPosition->position().y, cameraY) << "the camera never comes down";
+        EXPECT_NEAR(pet().cameraPosition->position().y - cameraY, petAbove ? 15.0f / 60.0f : 0.0f, 1e-4f)
+            << "the camera climbs at 15 while the pet is above it, and never comes down";
         cameraY = pet().cameraPosition->position().y;
         cameraTop = std::max(cameraTop, cameraY);
+        // The player sees the pet fall until the end panel opens: its middle stays on screen.
+        const platform::Vec3 middle = pet().transform().position() + platform::Vec3(0.0f, 1.3f, 0.0f);
+        const float screenY = platform::Camera::main()->worldToScreenPoint(middle).y;
+        EXPECT_GE(screenY, 0.0f) << "at " << petY() << " with the camera at " << cameraY;
+        EXPECT_LE(screenY, static_cast<float>(platform::Screen::height()));
         if (!ended) {
             EXPECT_GE(petY(), takeOff - 5.0f);
             EXPECT_FALSE(pet().EndPanel->activeSelf());

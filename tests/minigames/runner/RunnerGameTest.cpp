@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -167,6 +168,25 @@ TEST_F(RunnerGameTest, NothingMovesBeforeTheFirstTapAndDraggingStopsAtFour) {
     EXPECT_EQ(petObject().transform().position().x, -4.0f);
 }
 
+// The pet follows a held pointer by the "Mouse X" axis times 15 times the frame time.
+TEST_F(RunnerGameTest, AHeldDragMovesThePetByTheAxisTimesFifteenEachFrame) {
+    tap();
+    clearObstacles();
+    const float width = static_cast<float>(platform::Screen::width());
+    Input::injectPress(Vec2(540.0f, 500.0f));
+    step();
+    float x = 540.0f;
+    for (const float px : {54.0f, -27.0f, 108.0f, 0.0f}) {
+        SCOPED_TRACE(px);
+        const float before = petObject().transform().position().x;
+        x += px;
+        Input::injectMove(Vec2(x, 500.0f));
+        step();
+        const float axis = px / width * 36.0f;
+        EXPECT_NEAR(petObject().transform().position().x - before, axis * 15.0f / 60.0f, 1e-4f);
+    }
+}
+
 TEST_F(RunnerGameTest, ACoinCountsOnceAndOnlyWhileTheRunLasts) {
     GameObject& early = bringToPet("Coin");
     step(3);
@@ -195,6 +215,12 @@ TEST_F(RunnerGameTest, ACrashThrowsThePetAndEndsTheRunOneSecondLaterWithCoinsSti
     bringToPet("Obstacle");
     step();
     auto* body = petObject().getComponent<platform::Rigidbody>();
+    // The push acts as a force over one physics step of 1/60 s: 135 x (1/60) / mass each way.
+    const float kick = 135.0f / 60.0f / RunScene::kPetMass;
+    for (int i = 0; i < 3 && body->velocity().z == 0.0f; ++i)
+        step();
+    EXPECT_NEAR(body->velocity().z, kick, 0.05f * kick);
+    EXPECT_NEAR(body->velocity().y, kick, 0.05f * kick);
     EXPECT_FALSE(body->isKinematic());
     EXPECT_TRUE(body->useGravity());
     EXPECT_FALSE(petObject().getComponent<platform::CapsuleCollider>()->isTrigger());
