@@ -32,7 +32,10 @@ RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, 
 
 RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler,
                        Finish finish) {
-    kit(finish).add(MeshBuilder::sphere(0.5f, 18, 10), MeshKit::place(centre, euler, radii * 2.0f), color);
+    // Glowing balls are flat-coloured: only their outline shows, which needs fewer facets.
+    const platform::Mesh shape =
+        finish == Finish::Glow ? MeshBuilder::sphere(0.5f, 14, 8) : MeshBuilder::sphere(0.5f, 18, 10);
+    kit(finish).add(shape, MeshKit::place(centre, euler, radii * 2.0f), color);
     return *this;
 }
 
