@@ -5,9 +5,18 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
+
 using platform::Color;
 using platform::MeshBuilder;
 using platform::Vec3;
+
+namespace {
+
+// Below this radius a part is a handle, a leg or a knob: a few pixels across in the rooms.
+constexpr float kThin = 0.12f;
+
+} // namespace
 
 MeshKit& RoomKit::kit(Finish finish) {
     switch (finish) {
@@ -32,16 +41,19 @@ RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, 
 
 RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler,
                        Finish finish) {
-    // Glowing balls are flat-coloured: only their outline shows, which needs fewer facets.
-    const platform::Mesh shape =
-        finish == Finish::Glow ? MeshBuilder::sphere(0.5f, 14, 8) : MeshBuilder::sphere(0.5f, 18, 10);
+    // Knobs a few pixels wide and flat-coloured glowing balls (only their outline shows) need
+    // fewer facets than the lit furniture.
+    const float size = std::max({radii.x, radii.y, radii.z});
+    const platform::Mesh shape = size < kThin             ? MeshBuilder::sphere(0.5f, 10, 6)
+                                 : finish == Finish::Glow ? MeshBuilder::sphere(0.5f, 14, 8)
+                                                          : MeshBuilder::sphere(0.5f, 18, 10);
     kit(finish).add(shape, MeshKit::place(centre, euler, radii * 2.0f), color);
     return *this;
 }
 
 RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const Color& color,
                            const Vec3& euler, Finish finish) {
-    kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, 20),
+    kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, radius < kThin ? 10 : 20),
                     MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)), color);
     return *this;
 }
@@ -49,14 +61,18 @@ RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const
 RoomKit& RoomKit::capsule(const Vec3& centre, float radius, float height, const Color& color,
                           const Vec3& euler) {
     kit(Finish::Solid)
-        .add(MeshBuilder::capsule(0.5f, 2.0f, 16, 6),
+        .add(radius < kThin ? MeshBuilder::capsule(0.5f, 2.0f, 8, 3)
+                            : MeshBuilder::capsule(0.5f, 2.0f, 16, 6),
              MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)), color);
     return *this;
 }
 
 RoomKit& RoomKit::torus(const Vec3& centre, float major, float minor, const Color& color, const Vec3& euler,
                         const Vec3& scale) {
-    kit(Finish::Solid).add(MeshKit::torus(major, minor, 32, 10), MeshKit::place(centre, euler, scale), color);
+    const bool thin = minor < kThin;
+    kit(Finish::Solid)
+        .add(MeshKit::torus(major, minor, thin ? 20 : 32, thin ? 6 : 10),
+             MeshKit::place(centre, euler, scale), color);
     return *this;
 }
 
