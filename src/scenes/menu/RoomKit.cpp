@@ -41,13 +41,16 @@ RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, 
 
 RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler,
                        Finish finish) {
-    // Knobs a few pixels wide and flat-coloured glowing balls (only their outline shows) need
-    // fewer facets than the lit furniture.
-    const float size = std::max({radii.x, radii.y, radii.z});
-    const platform::Mesh shape = size < kThin             ? MeshBuilder::sphere(0.5f, 10, 6)
-                                 : finish == Finish::Glow ? MeshBuilder::sphere(0.5f, 14, 8)
-                                                          : MeshBuilder::sphere(0.5f, 18, 10);
-    kit(finish).add(shape, MeshKit::place(centre, euler, radii * 2.0f), color);
+    // Knobs a few pixels wide need fewer facets than the rest of the furniture.
+    const bool thin = std::max({radii.x, radii.y, radii.z}) < kThin;
+    kit(finish).add(thin ? MeshBuilder::sphere(0.5f, 10, 6) : MeshBuilder::sphere(0.5f, 18, 10),
+                    MeshKit::place(centre, euler, radii * 2.0f), color);
+    return *this;
+}
+
+RoomKit& RoomKit::farGlow(const Vec3& centre, const Vec3& radii, const Color& color) {
+    kit(Finish::Glow)
+        .add(MeshBuilder::sphere(0.5f, 14, 8), MeshKit::place(centre, Vec3(0.0f), radii * 2.0f), color);
     return *this;
 }
 
