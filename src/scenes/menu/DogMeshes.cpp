@@ -27,6 +27,11 @@ Mesh smallBall() { return MeshBuilder::sphere(0.5f, 14, 8); }
 
 Mesh pill() { return MeshBuilder::capsule(0.5f, 2.0f, 18, 5); }
 
+// Parts a few dozen pixels across on screen (eyes, flies, mud): more facets would not show.
+Mesh tinyBall() { return MeshBuilder::sphere(0.5f, 10, 6); }
+
+Mesh tinyPill() { return MeshBuilder::capsule(0.5f, 2.0f, 8, 2); }
+
 Mesh can() { return MeshBuilder::cylinder(0.5f, 2.0f, 20); }
 
 Color mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
@@ -141,11 +146,11 @@ DogMeshes::MeshPtr DogMeshes::head(const DogLook& look) {
         // A small "w" mouth under the nose.
         const Color line(0.2f, 0.12f, 0.1f, 1.0f);
         kit.add(
-            pill(),
+            tinyPill(),
             MeshKit::place(Vec3(-0.06f, 0.5f, -1.23f), Vec3(0.0f, 0.0f, 60.0f), Vec3(0.03f, 0.05f, 0.03f)),
             line);
         kit.add(
-            pill(),
+            tinyPill(),
             MeshKit::place(Vec3(0.06f, 0.5f, -1.23f), Vec3(0.0f, 0.0f, -60.0f), Vec3(0.03f, 0.05f, 0.03f)),
             line);
     }
@@ -176,7 +181,7 @@ DogMeshes::MeshPtr DogMeshes::brows(const DogLook& look) {
             const float up = 0.42f + 0.13f * static_cast<float>(i);
             const float width = 0.3f - 0.06f * static_cast<float>(i);
             const SurfacePoint at = onSkull(Vec3(0.0f, up, -0.9f));
-            kit.add(pill(),
+            kit.add(tinyPill(),
                     onto(at.point, at.normal, Vec3(width, 0.04f, 0.04f)) *
                         glm::mat4_cast(platform::eulerToQuat(Vec3(0.0f, 0.0f, 90.0f))),
                     look.brows);
@@ -193,21 +198,21 @@ DogMeshes::MeshPtr DogMeshes::brows(const DogLook& look) {
 DogMeshes::MeshPtr DogMeshes::trackingEye() {
     MeshKit kit;
     const float r = DogRig::kEyeRadius;
-    kit.add(midBall(), blob(Vec3(0.0f), Vec3(r, r, r * 0.8f)), Color(0.11f, 0.07f, 0.06f, 1.0f));
-    kit.add(midBall(), blob(Vec3(0.0f, -0.01f, r * 0.5f), Vec3(r * 0.72f, r * 0.72f, r * 0.36f)),
+    kit.add(smallBall(), blob(Vec3(0.0f), Vec3(r, r, r * 0.8f)), Color(0.11f, 0.07f, 0.06f, 1.0f));
+    kit.add(smallBall(), blob(Vec3(0.0f, -0.01f, r * 0.5f), Vec3(r * 0.72f, r * 0.72f, r * 0.36f)),
             Color(0.32f, 0.19f, 0.13f, 1.0f));
-    kit.add(midBall(), blob(Vec3(0.0f, -0.015f, r * 0.62f), Vec3(r * 0.48f, r * 0.48f, r * 0.26f)),
+    kit.add(smallBall(), blob(Vec3(0.0f, -0.015f, r * 0.62f), Vec3(r * 0.48f, r * 0.48f, r * 0.26f)),
             Color(0.07f, 0.05f, 0.05f, 1.0f));
     // The glints sit on the eye's front; after the eye's half turn, -x is the viewer's right.
-    kit.add(smallBall(), blob(Vec3(-0.06f, 0.07f, r * 0.74f), Vec3(0.05f, 0.05f, 0.03f)), Color(1.0f));
-    kit.add(smallBall(), blob(Vec3(0.06f, -0.06f, r * 0.74f), Vec3(0.024f, 0.024f, 0.015f)), Color(1.0f));
+    kit.add(tinyBall(), blob(Vec3(-0.06f, 0.07f, r * 0.74f), Vec3(0.05f, 0.05f, 0.03f)), Color(1.0f));
+    kit.add(tinyBall(), blob(Vec3(0.06f, -0.06f, r * 0.74f), Vec3(0.024f, 0.024f, 0.015f)), Color(1.0f));
     return kit.share("TrackingEye");
 }
 
 DogMeshes::MeshPtr DogMeshes::restingEye() {
     MeshKit kit;
     const float r = DogRig::kEyeRadius * 1.05f;
-    kit.addMapped(ball(), blob(Vec3(0.0f), Vec3(r, r, r * 0.35f)),
+    kit.addMapped(midBall(), blob(Vec3(0.0f), Vec3(r, r, r * 0.35f)),
                   [r](const Vec3& p) { return FormLooks::eyeUv(Vec2(p.x / r, p.y / r)); });
     return kit.share("RestingEye");
 }
@@ -236,7 +241,7 @@ DogMeshes::MeshPtr DogMeshes::tail(const DogLook& look) {
     MeshKit kit;
     if (look.tail == DogLook::Tail::Curl) {
         kit.add(smallBall(), blob(Vec3(0.0f, 0.02f, 0.04f), Vec3(0.14f)), look.coat);
-        kit.add(MeshKit::torus(0.5f, 0.24f),
+        kit.add(MeshKit::torus(0.5f, 0.24f, 20, 8),
                 MeshKit::place(Vec3(0.0f, 0.26f, 0.16f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.44f)), look.coat);
     } else {
         // A thick sickle curled up over the back, cream on its inner side and at the tip.
@@ -264,20 +269,20 @@ DogMeshes::MeshPtr DogMeshes::dirt() {
     MeshKit kit;
     const Color mud(0.46f, 0.31f, 0.17f, 1.0f);
     const Color dark(0.36f, 0.23f, 0.12f, 1.0f);
-    kit.add(smallBall(), blob(Vec3(0.0f), Vec3(0.17f, 0.13f, 0.04f)), mud);
-    kit.add(smallBall(), blob(Vec3(0.12f, 0.07f, 0.0f), Vec3(0.09f, 0.08f, 0.035f)), dark);
-    kit.add(smallBall(), blob(Vec3(-0.1f, -0.08f, 0.0f), Vec3(0.07f, 0.06f, 0.03f)), mud);
-    kit.add(smallBall(), blob(Vec3(0.2f, -0.1f, 0.0f), Vec3(0.04f, 0.04f, 0.02f)), dark);
+    kit.add(tinyBall(), blob(Vec3(0.0f), Vec3(0.17f, 0.13f, 0.04f)), mud);
+    kit.add(tinyBall(), blob(Vec3(0.12f, 0.07f, 0.0f), Vec3(0.09f, 0.08f, 0.035f)), dark);
+    kit.add(tinyBall(), blob(Vec3(-0.1f, -0.08f, 0.0f), Vec3(0.07f, 0.06f, 0.03f)), mud);
+    kit.add(tinyBall(), blob(Vec3(0.2f, -0.1f, 0.0f), Vec3(0.04f, 0.04f, 0.02f)), dark);
     return kit.share("Dirt");
 }
 
 DogMeshes::MeshPtr DogMeshes::fly() {
     MeshKit kit;
-    kit.add(smallBall(), blob(Vec3(0.0f), Vec3(0.08f, 0.07f, 0.1f)), Color(0.12f, 0.12f, 0.14f, 1.0f));
-    kit.add(smallBall(), blob(Vec3(0.0f, 0.02f, -0.09f), Vec3(0.05f)), Color(0.5f, 0.12f, 0.12f, 1.0f));
+    kit.add(tinyBall(), blob(Vec3(0.0f), Vec3(0.08f, 0.07f, 0.1f)), Color(0.12f, 0.12f, 0.14f, 1.0f));
+    kit.add(tinyBall(), blob(Vec3(0.0f, 0.02f, -0.09f), Vec3(0.05f)), Color(0.5f, 0.12f, 0.12f, 1.0f));
     for (float side : {-1.0f, 1.0f})
         kit.add(
-            smallBall(),
+            tinyBall(),
             blob(Vec3(side * 0.09f, 0.08f, 0.02f), Vec3(0.08f, 0.02f, 0.05f), Vec3(0.0f, 0.0f, side * 30.0f)),
             Color(0.85f, 0.92f, 1.0f, 1.0f));
     return kit.share("Fly");

@@ -282,11 +282,9 @@ GameObject& HouseRooms::garden(Scene& scene) {
     const Vec3 clouds[] = {
         {-3.0f, 11.5f, 14.0f}, {1.5f, 12.5f, 15.0f}, {-0.5f, 9.8f, 15.0f}, {5.0f, 10.5f, 14.0f}};
     for (const Vec3& c : clouds) {
-        kit.ball(c, Vec3(1.2f, 0.55f, 0.5f), Color(1.0f), Vec3(0.0f), RoomKit::Finish::Glow);
-        kit.ball(c + Vec3(0.9f, -0.15f, 0.0f), Vec3(0.8f, 0.45f, 0.45f), Color(1.0f), Vec3(0.0f),
-                 RoomKit::Finish::Glow);
-        kit.ball(c + Vec3(-0.9f, -0.2f, 0.0f), Vec3(0.7f, 0.4f, 0.4f), Color(1.0f), Vec3(0.0f),
-                 RoomKit::Finish::Glow);
+        kit.farGlow(c, Vec3(1.2f, 0.55f, 0.5f), Color(1.0f));
+        kit.farGlow(c + Vec3(0.9f, -0.15f, 0.0f), Vec3(0.8f, 0.45f, 0.45f), Color(1.0f));
+        kit.farGlow(c + Vec3(-0.9f, -0.2f, 0.0f), Vec3(0.7f, 0.4f, 0.4f), Color(1.0f));
     }
     kit.finish(scene, garden, "Garden");
     return garden;

@@ -5,9 +5,18 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
+
 using platform::Color;
 using platform::MeshBuilder;
 using platform::Vec3;
+
+namespace {
+
+// Below this radius a part is a handle, a leg or a knob: a few pixels across in the rooms.
+constexpr float kThin = 0.12f;
+
+} // namespace
 
 MeshKit& RoomKit::kit(Finish finish) {
     switch (finish) {
@@ -32,13 +41,22 @@ RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, 
 
 RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler,
                        Finish finish) {
-    kit(finish).add(MeshBuilder::sphere(0.5f, 18, 10), MeshKit::place(centre, euler, radii * 2.0f), color);
+    // Knobs a few pixels wide need fewer facets than the rest of the furniture.
+    const bool thin = std::max({radii.x, radii.y, radii.z}) < kThin;
+    kit(finish).add(thin ? MeshBuilder::sphere(0.5f, 10, 6) : MeshBuilder::sphere(0.5f, 18, 10),
+                    MeshKit::place(centre, euler, radii * 2.0f), color);
+    return *this;
+}
+
+RoomKit& RoomKit::farGlow(const Vec3& centre, const Vec3& radii, const Color& color) {
+    kit(Finish::Glow)
+        .add(MeshBuilder::sphere(0.5f, 14, 8), MeshKit::place(centre, Vec3(0.0f), radii * 2.0f), color);
     return *this;
 }
 
 RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const Color& color,
                            const Vec3& euler, Finish finish) {
-    kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, 20),
+    kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, radius < kThin ? 10 : 20),
                     MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)), color);
     return *this;
 }
@@ -46,14 +64,18 @@ RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const
 RoomKit& RoomKit::capsule(const Vec3& centre, float radius, float height, const Color& color,
                           const Vec3& euler) {
     kit(Finish::Solid)
-        .add(MeshBuilder::capsule(0.5f, 2.0f, 16, 6),
+        .add(radius < kThin ? MeshBuilder::capsule(0.5f, 2.0f, 8, 3)
+                            : MeshBuilder::capsule(0.5f, 2.0f, 16, 6),
              MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)), color);
     return *this;
 }
 
 RoomKit& RoomKit::torus(const Vec3& centre, float major, float minor, const Color& color, const Vec3& euler,
                         const Vec3& scale) {
-    kit(Finish::Solid).add(MeshKit::torus(major, minor, 32, 10), MeshKit::place(centre, euler, scale), color);
+    const bool thin = minor < kThin;
+    kit(Finish::Solid)
+        .add(MeshKit::torus(major, minor, thin ? 20 : 32, thin ? 6 : 10),
+             MeshKit::place(centre, euler, scale), color);
     return *this;
 }
 

@@ -22,6 +22,9 @@ public:
     /// An ellipsoid of half sizes `radii`.
     RoomKit& ball(const platform::Vec3& centre, const platform::Vec3& radii, const platform::Color& color,
                   const platform::Vec3& euler = platform::Vec3(0.0f), Finish finish = Finish::Solid);
+    /// A glowing, flat-coloured ellipsoid seen from afar (a cloud behind a window): only its
+    /// outline shows, so it is built with fewer facets than `ball`.
+    RoomKit& farGlow(const platform::Vec3& centre, const platform::Vec3& radii, const platform::Color& color);
     /// An upright cylinder of `radius`, `height` tall, centred at `centre` (then turned).
     RoomKit& cylinder(const platform::Vec3& centre, float radius, float height, const platform::Color& color,
                       const platform::Vec3& euler = platform::Vec3(0.0f), Finish finish = Finish::Solid);
