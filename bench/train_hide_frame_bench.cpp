@@ -2,7 +2,7 @@
 // and seek, each in the middle of a run.
 // Run: build/bench_train_hide_frame_bench
 
-#include "TrainHideBench.h"
+#include "BenchWorld.h"
 
 #include "minigames/hideandseek/HideAndSeekController.h"
 #include "minigames/train/TrackController.h"
@@ -14,7 +14,8 @@
 namespace {
 
 void BM_TrainFrame(benchmark::State& state) {
-    TrainHideBench bench("Train");
+    BenchWorld bench("train");
+    bench.bootGame("Train");
     // No obstacles: the run goes on for as long as the benchmark wants frames.
     platform::SceneManager::find("TrackController")->getComponent<TrackController>()->Obstacle = nullptr;
     bench.tap();
@@ -27,7 +28,8 @@ void BM_TrainFrame(benchmark::State& state) {
 BENCHMARK(BM_TrainFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HideAndSeekFrame(benchmark::State& state) {
-    TrainHideBench bench("HideAndSeek");
+    BenchWorld bench("hideandseek");
+    bench.bootGame("HideAndSeek");
     bench.tap();
     platform::GameObject* hide = platform::SceneManager::find("HideButton", true);
     bench.tap(*platform::UiHelpers::screenCentreOf(*hide));

@@ -2,7 +2,7 @@
 // ray per degree, four bisection steps per edge) and one target search with the six bots.
 // Run: build/bench_view_cone_bench
 
-#include "TrainHideBench.h"
+#include "BenchWorld.h"
 
 #include "minigames/hideandseek/LineOfSight.h"
 #include "minigames/hideandseek/SeekerScript.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // The seeker's cone, shown and placed where inner walls cut it.
-LineOfSight& cone(TrainHideBench& bench) {
+LineOfSight& cone(BenchWorld& bench) {
     platform::GameObject* seeker = platform::SceneManager::find("Seeker");
     LineOfSight& sight = *seeker->getComponent<SeekerScript>()->lineOfSight;
     sight.gameObject().setActive(true);
@@ -27,7 +27,8 @@ LineOfSight& cone(TrainHideBench& bench) {
 }
 
 void BM_DrawFieldOfView(benchmark::State& state) {
-    TrainHideBench bench("HideAndSeek");
+    BenchWorld bench("hideandseek");
+    bench.bootGame("HideAndSeek");
     LineOfSight& sight = cone(bench);
     sight.viewRadius = 8.0f;
     for (auto _ : state) {
@@ -39,7 +40,8 @@ void BM_DrawFieldOfView(benchmark::State& state) {
 BENCHMARK(BM_DrawFieldOfView)->Unit(benchmark::kMicrosecond);
 
 void BM_FindVisibleTargets(benchmark::State& state) {
-    TrainHideBench bench("HideAndSeek");
+    BenchWorld bench("hideandseek");
+    bench.bootGame("HideAndSeek");
     LineOfSight& sight = cone(bench);
     // Reach over the whole yard, so all six bots are weighed and rayed.
     sight.viewRadius = 40.0f;
