@@ -41,6 +41,21 @@ Image& UiFactory::image(Scene& scene, GameObject& parent, std::string name, Anch
     return img;
 }
 
+Image& UiFactory::decoration(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
+                             Vec2 size, const std::string& picture, Color color) {
+    Image& img = image(scene, parent, std::move(name), anchor, position, size, picture, color);
+    img.raycastTarget = false;
+    return img;
+}
+
+Text& UiFactory::label(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
+                       Vec2 size, std::string content, int fontSize, Color color) {
+    Text& t =
+        text(scene, parent, std::move(name), anchor, position, size, std::move(content), fontSize, color);
+    t.bold = true;
+    return t;
+}
+
 Text& UiFactory::text(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
                       Vec2 size, std::string content, int fontSize, Color color) {
     RectTransform& r = rect(scene, parent, std::move(name), anchor, position, size);

@@ -38,6 +38,17 @@ public:
     static platform::Image& image(platform::Scene& scene, platform::GameObject& parent, std::string name,
                                   Anchor anchor, platform::Vec2 position, platform::Vec2 size,
                                   const std::string& picture, platform::Color color = platform::Color(1.0f));
+    /// An image that only decorates: the pointer passes through it to what lies behind.
+    static platform::Image& decoration(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                                       Anchor anchor, platform::Vec2 position, platform::Vec2 size,
+                                       const std::string& picture,
+                                       platform::Color color = platform::Color(1.0f));
+    /// The dark plum of the game's lettering.
+    static inline const platform::Color kInk{0.24f, 0.16f, 0.22f, 1.0f};
+    /// A bold label, in the game's ink unless told otherwise.
+    static platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                                 Anchor anchor, platform::Vec2 position, platform::Vec2 size,
+                                 std::string content, int fontSize, platform::Color color = kInk);
     /// A text label.
     static platform::Text& text(platform::Scene& scene, platform::GameObject& parent, std::string name,
                                 Anchor anchor, platform::Vec2 position, platform::Vec2 size,

@@ -20,7 +20,7 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kInk = UiFactory::kInk;
 const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
 const Color kRowTint(1.0f, 0.95f, 0.86f, 1.0f);
 const Color kClaimGreen(0.36f, 0.76f, 0.44f, 1.0f);
@@ -31,9 +31,7 @@ constexpr float kRowPitch = 146.0f;
 
 Image& decoration(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size,
                   const char* picture, Color color = Color(1.0f)) {
-    Image& image = UiFactory::image(scene, parent, name, UiFactory::kCentre, position, size, picture, color);
-    image.raycastTarget = false;
-    return image;
+    return UiFactory::decoration(scene, parent, name, UiFactory::kCentre, position, size, picture, color);
 }
 
 // One row, its parts at the child indices the panel script reads: 0 name, 1 reward area

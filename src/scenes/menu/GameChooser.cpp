@@ -18,7 +18,7 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.98f);
 
 struct Tile {
@@ -44,9 +44,7 @@ const Tile kTiles[5] = {
 
 Image& decoration(Scene& scene, GameObject& parent, const char* name, Vec2 at, Vec2 size,
                   const char* picture) {
-    Image& image = UiFactory::image(scene, parent, name, UiFactory::kCentre, at, size, picture);
-    image.raycastTarget = false;
-    return image;
+    return UiFactory::decoration(scene, parent, name, UiFactory::kCentre, at, size, picture);
 }
 
 // A tile: the game's picture over its name, the whole tile one button.

@@ -16,7 +16,7 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
 
 struct Move {

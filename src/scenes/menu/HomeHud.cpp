@@ -32,7 +32,7 @@ constexpr UiFactory::Anchor kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}};
 constexpr UiFactory::Anchor kBottomLeft{{0.0f, 0.0f}, {0.0f, 0.0f}};
 constexpr UiFactory::Anchor kBottomRight{{1.0f, 0.0f}, {1.0f, 0.0f}};
 
-const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
 
 const char* const kRoomTitles[5] = {"Living Room", "Kitchen", "Bathroom", "Bedroom", "Gym"};
@@ -47,20 +47,13 @@ const Need kNeeds[5] = {{"Images/UI/icon_play.png", {0.64f, 0.48f, 0.98f, 1.0f}}
                         {"Images/UI/icon_sleep.png", {0.45f, 0.5f, 0.96f, 1.0f}},
                         {"Images/UI/icon_fitness.png", {0.36f, 0.8f, 0.42f, 1.0f}}};
 
-// A picture that only decorates: it lets the pointer through to what is behind it.
-Image& decoration(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor, Vec2 position,
-                  Vec2 size, const char* picture, Color color = Color(1.0f)) {
-    Image& image = UiFactory::image(scene, parent, name, anchor, position, size, picture, color);
-    image.raycastTarget = false;
-    return image;
-}
-
 // A square button on a card, with an icon as child 0.
 Button& iconButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor,
                    Vec2 position, Vec2 size, const char* icon) {
     Button& button =
         UiFactory::button(scene, parent, name, anchor, position, size, "Images/UI/panel.png", "", kCard);
-    decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), size * 0.72f, icon);
+    UiFactory::decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), size * 0.72f,
+                          icon);
     return button;
 }
 
@@ -72,9 +65,7 @@ GameObject& holder(Scene& scene, GameObject& parent, const char* name) {
 
 Text& label(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* text,
             int font, Color color = kInk) {
-    Text& t = UiFactory::text(scene, parent, name, UiFactory::kCentre, position, size, text, font, color);
-    t.bold = true;
-    return t;
+    return UiFactory::label(scene, parent, name, UiFactory::kCentre, position, size, text, font, color);
 }
 
 // The coins on a card under the skin and talk-back buttons.
@@ -82,8 +73,8 @@ void coinCounter(Scene& scene, GameObject& hud) {
     Image& card = UiFactory::image(scene, hud, "CoinPanel", kTopLeft, Vec2(95.0f, -630.0f),
                                    Vec2(130.0f, 110.0f), "Images/UI/panel.png", kCard);
     card.raycastTarget = false;
-    decoration(scene, card.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f, 20.0f), Vec2(56.0f, 56.0f),
-               "Images/UI/coin.png");
+    UiFactory::decoration(scene, card.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f, 20.0f),
+                          Vec2(56.0f, 56.0f), "Images/UI/coin.png");
     Text& coins =
         label(scene, card.gameObject(), "coinText", Vec2(0.0f, -30.0f), Vec2(124.0f, 44.0f), "0", 34);
     card.gameObject().addComponent<CoinCounterScript>().coinText = &coins;
@@ -102,12 +93,12 @@ GameObject& needBars(Scene& scene, GameObject& hud, UIScript& ui) {
             UiFactory::button(scene, row.gameObject(), HomeHud::kBarNames[i], UiFactory::kCentre,
                               Vec2(x, 0.0f), Vec2(196.0f, 190.0f), "Images/UI/panel.png", "", kCard);
         GameObject& o = bar.gameObject();
-        decoration(scene, o, "Icon", UiFactory::kCentre, Vec2(0.0f, 24.0f), Vec2(112.0f, 112.0f),
-                   kNeeds[i].icon);
-        decoration(scene, o, "Frame", UiFactory::kCentre, Vec2(0.0f, -58.0f), Vec2(168.0f, 40.0f),
-                   "Images/UI/bar_frame.png");
-        Image& fill = decoration(scene, o, kFillNames[i], UiFactory::kCentre, Vec2(0.0f, -58.0f),
-                                 Vec2(154.0f, 28.0f), "Images/UI/bar_fill.png", kNeeds[i].fill);
+        UiFactory::decoration(scene, o, "Icon", UiFactory::kCentre, Vec2(0.0f, 24.0f), Vec2(112.0f, 112.0f),
+                              kNeeds[i].icon);
+        UiFactory::decoration(scene, o, "Frame", UiFactory::kCentre, Vec2(0.0f, -58.0f), Vec2(168.0f, 40.0f),
+                              "Images/UI/bar_frame.png");
+        Image& fill = UiFactory::decoration(scene, o, kFillNames[i], UiFactory::kCentre, Vec2(0.0f, -58.0f),
+                                            Vec2(154.0f, 28.0f), "Images/UI/bar_fill.png", kNeeds[i].fill);
         fill.type = Image::Type::Filled;
         fill.fillMethod = Image::FillMethod::Horizontal;
         fill.setFillAmount(0.0f);
@@ -125,14 +116,14 @@ GameObject& needBars(Scene& scene, GameObject& hud, UIScript& ui) {
 void skinControls(Scene& scene, GameObject& hud, UIScript& ui) {
     Button& change = UiFactory::button(scene, hud, "ChangeCharacterButton", kTopLeft, Vec2(95.0f, -330.0f),
                                        Vec2(130.0f, 130.0f), "Images/UI/panel.png", "", kCard);
-    Image& face = decoration(scene, change.gameObject(), "characterFaceImage", UiFactory::kCentre,
-                             Vec2(0.0f, 28.0f), Vec2(60.0f, 60.0f), "Images/UI/face_shiba.png");
+    Image& face = UiFactory::decoration(scene, change.gameObject(), "characterFaceImage", UiFactory::kCentre,
+                                        Vec2(0.0f, 28.0f), Vec2(60.0f, 60.0f), "Images/UI/face_shiba.png");
     Text& counter = UiFactory::text(scene, change.gameObject(), "ChangeCharacterText", UiFactory::kCentre,
                                     Vec2(0.0f, -30.0f), Vec2(120.0f, 44.0f), "0/3", 34, kInk);
     counter.bold = true;
     // Under the counter, so it goes with it once the skin is unlocked.
-    decoration(scene, counter.gameObject(), "AdMark", UiFactory::kCentre, Vec2(48.0f, 78.0f),
-               Vec2(46.0f, 46.0f), "Images/UI/play_ad.png");
+    UiFactory::decoration(scene, counter.gameObject(), "AdMark", UiFactory::kCentre, Vec2(48.0f, 78.0f),
+                          Vec2(46.0f, 46.0f), "Images/UI/play_ad.png");
     ui.ChangeCharacterButton = &change;
     ui.characterFaceImage = face.gameObject().getComponent<RectTransform>();
     ui.ChangeCharacterText = &counter;
@@ -145,9 +136,9 @@ void skinControls(Scene& scene, GameObject& hud, UIScript& ui) {
     const char* faces[2] = {"Images/UI/face_pug.png", "Images/UI/face_shiba.png"};
     const char* names[2] = {"PugPicture", "ShibaPicture"};
     for (int i = 0; i < 2; ++i) {
-        Image& pic =
-            decoration(scene, strip.gameObject(), names[i], UiFactory::kTop,
-                       Vec2(0.0f, -80.0f - 125.0f * static_cast<float>(i)), Vec2(104.0f, 104.0f), faces[i]);
+        Image& pic = UiFactory::decoration(scene, strip.gameObject(), names[i], UiFactory::kTop,
+                                           Vec2(0.0f, -80.0f - 125.0f * static_cast<float>(i)),
+                                           Vec2(104.0f, 104.0f), faces[i]);
         pic.gameObject().setActive(false);
     }
     ui.characterSlider = &stripRect;
@@ -188,8 +179,8 @@ void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
 
     Button& quests = iconButton(scene, hud, "DailyQuestButton", kTopRight, Vec2(-95.0f, -480.0f),
                                 Vec2(130.0f, 130.0f), "Images/UI/quest.png");
-    Image& badge = decoration(scene, quests.gameObject(), "Badge", UiFactory::kCentre, Vec2(48.0f, 48.0f),
-                              Vec2(50.0f, 50.0f), "Images/UI/badge.png");
+    Image& badge = UiFactory::decoration(scene, quests.gameObject(), "Badge", UiFactory::kCentre,
+                                         Vec2(48.0f, 48.0f), Vec2(50.0f, 50.0f), "Images/UI/badge.png");
     badge.gameObject().setActive(false);
     ui.DailyQuestButton = &quests;
 }
@@ -200,8 +191,8 @@ GameObject& roomPanels(Scene& scene, GameObject& hud) {
         UiFactory::rect(scene, hud, "Panels", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f));
     for (int i = 0; i < 5; ++i) {
         GameObject& panel = holder(scene, panels.gameObject(), HomeHud::kPanelNames[i]);
-        Image& pill = decoration(scene, panel, "RoomName", UiFactory::kTop, Vec2(0.0f, -290.0f),
-                                 Vec2(360.0f, 76.0f), "Images/UI/button.png", kCard);
+        Image& pill = UiFactory::decoration(scene, panel, "RoomName", UiFactory::kTop, Vec2(0.0f, -290.0f),
+                                            Vec2(360.0f, 76.0f), "Images/UI/button.png", kCard);
         label(scene, pill.gameObject(), "Text", Vec2(0.0f), Vec2(340.0f, 70.0f), kRoomTitles[i], 40);
     }
     return panels.gameObject();
@@ -228,8 +219,8 @@ HomeHud::Popups HomeHud::buildPopups(Scene& scene) {
     Button& revive = UiFactory::button(scene, panel, "ReviveButton", UiFactory::kCentre, Vec2(0.0f, -570.0f),
                                        Vec2(460.0f, 150.0f), "Images/UI/button.png", "Revive",
                                        Color(0.36f, 0.76f, 0.44f, 1.0f));
-    decoration(scene, revive.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-160.0f, 0.0f),
-               Vec2(90.0f, 90.0f), "Images/UI/play_ad.png");
+    UiFactory::decoration(scene, revive.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-160.0f, 0.0f),
+                          Vec2(90.0f, 90.0f), "Images/UI/play_ad.png");
     panel.setActive(false);
     popups.revivePanel = &panel;
     popups.reviveButton = &revive;

@@ -27,27 +27,13 @@ namespace {
 constexpr UiFactory::Anchor kBottomRight{{1.0f, 0.0f}, {1.0f, 0.0f}};
 constexpr UiFactory::Anchor kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}};
 
-const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
 const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
 const Color kGreen(0.36f, 0.76f, 0.44f, 1.0f);
 
 // Above the HUD, below the popups of the home screen (the revive prompt, the quests).
 constexpr int kShopCanvasOrder = 5;
-
-Image& decoration(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor, Vec2 position,
-                  Vec2 size, const char* picture, Color color = Color(1.0f)) {
-    Image& image = UiFactory::image(scene, parent, name, anchor, position, size, picture, color);
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& label(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor, Vec2 position,
-            Vec2 size, const char* text, int font, Color color = kInk) {
-    Text& t = UiFactory::text(scene, parent, name, anchor, position, size, text, font, color);
-    t.bold = true;
-    return t;
-}
 
 // A full-screen shade that takes every touch, hidden until opened, with a card in it.
 GameObject& popup(Scene& scene, GameObject& canvas, const char* name, Vec2 cardPosition, Vec2 cardSize,
@@ -67,7 +53,8 @@ Button& cardButton(Scene& scene, GameObject& parent, const char* name, UiFactory
                    Vec2 position, float size, const char* icon) {
     Button& button = UiFactory::button(scene, parent, name, anchor, position, Vec2(size),
                                        "Images/UI/panel.png", "", kCard);
-    decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), Vec2(size * 0.72f), icon);
+    UiFactory::decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f),
+                          Vec2(size * 0.72f), icon);
     return button;
 }
 
@@ -76,14 +63,15 @@ platform::Slider& weightBar(Scene& scene, GameObject& panel) {
     RectTransform& bar = UiFactory::rect(scene, panel, "weightSlider", UiFactory::kBottom,
                                          Vec2(30.0f, 530.0f), Vec2(480.0f, 64.0f));
     GameObject& o = bar.gameObject();
-    decoration(scene, o, "Background", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
-               "Images/UI/bar_frame.png");
+    UiFactory::decoration(scene, o, "Background", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
+                          "Images/UI/bar_frame.png");
     RectTransform& area =
         UiFactory::rect(scene, o, "Fill Area", UiFactory::kStretch, Vec2(0.0f), Vec2(-30.0f, -22.0f));
-    Image& fill = decoration(scene, area.gameObject(), "Fill", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
-                             "Images/UI/bar_fill.png", Color(1.0f, 0.62f, 0.24f, 1.0f));
-    decoration(scene, o, "WeightIcon", UiFactory::kCentre, Vec2(-300.0f, 0.0f), Vec2(110.0f, 110.0f),
-               "Images/UI/weight.png");
+    Image& fill =
+        UiFactory::decoration(scene, area.gameObject(), "Fill", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
+                              "Images/UI/bar_fill.png", Color(1.0f, 0.62f, 0.24f, 1.0f));
+    UiFactory::decoration(scene, o, "WeightIcon", UiFactory::kCentre, Vec2(-300.0f, 0.0f),
+                          Vec2(110.0f, 110.0f), "Images/UI/weight.png");
     platform::Slider& slider = o.addComponent<platform::Slider>();
     slider.minValue = 0.0f;
     slider.maxValue = static_cast<float>(EatingPanelScript::kMaxWeight);
@@ -103,8 +91,8 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
                                       Vec2(0.0f, 8.0f), Vec2(220.0f, 220.0f), "");
     picture.preserveAspect = true;
     picture.gameObject().addComponent<FoodItemScript>();
-    Text& amount = label(scene, frame.gameObject(), "foodItemAmountText", UiFactory::kCentre,
-                         Vec2(92.0f, -112.0f), Vec2(150.0f, 64.0f), "", 50);
+    Text& amount = UiFactory::label(scene, frame.gameObject(), "foodItemAmountText", UiFactory::kCentre,
+                                    Vec2(92.0f, -112.0f), Vec2(150.0f, 64.0f), "", 50);
     room.FoodItem = &frame.gameObject();
     room.foodItemImage = &picture;
     room.foodItemAmountText = &amount;
@@ -133,15 +121,15 @@ GameObject& shopRowTemplate(Scene& scene) {
     back.color = Color(1.0f, 0.95f, 0.86f, 1.0f);
     Button& button = row.addComponent<Button>();
     button.targetGraphic = &back;
-    Image& frame = decoration(scene, row, "Frame", UiFactory::kTop, Vec2(0.0f, -95.0f), Vec2(170.0f, 170.0f),
-                              "Images/UI/food_frame.png");
-    Image& picture = decoration(scene, frame.gameObject(), "Picture", UiFactory::kCentre, Vec2(0.0f, 4.0f),
-                                Vec2(130.0f, 130.0f), "");
+    Image& frame = UiFactory::decoration(scene, row, "Frame", UiFactory::kTop, Vec2(0.0f, -95.0f),
+                                         Vec2(170.0f, 170.0f), "Images/UI/food_frame.png");
+    Image& picture = UiFactory::decoration(scene, frame.gameObject(), "Picture", UiFactory::kCentre,
+                                           Vec2(0.0f, 4.0f), Vec2(130.0f, 130.0f), "");
     picture.preserveAspect = true;
-    decoration(scene, row, "Coin", UiFactory::kBottom, Vec2(-58.0f, 42.0f), Vec2(54.0f, 54.0f),
-               "Images/UI/coin.png");
-    Text& price =
-        label(scene, row, "Price", UiFactory::kBottom, Vec2(22.0f, 42.0f), Vec2(130.0f, 56.0f), "0", 40);
+    UiFactory::decoration(scene, row, "Coin", UiFactory::kBottom, Vec2(-58.0f, 42.0f), Vec2(54.0f, 54.0f),
+                          "Images/UI/coin.png");
+    Text& price = UiFactory::label(scene, row, "Price", UiFactory::kBottom, Vec2(22.0f, 42.0f),
+                                   Vec2(130.0f, 56.0f), "0", 40);
     price.alignment = platform::TextAnchor::MiddleLeft;
     return row;
 }
@@ -150,11 +138,12 @@ GameObject& shopRowTemplate(Scene& scene) {
 void shopPanel(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
     GameObject* card = nullptr;
     GameObject& panel = popup(scene, canvas, "ShopPanel", Vec2(0.0f, -60.0f), Vec2(960.0f, 1500.0f), card);
-    label(scene, *card, "Title", UiFactory::kTop, Vec2(0.0f, -75.0f), Vec2(400.0f, 90.0f), "Shop", 70);
-    decoration(scene, *card, "CoinIcon", UiFactory::kTop, Vec2(-360.0f, -75.0f), Vec2(80.0f, 80.0f),
-               "Images/UI/coin.png");
-    Text& coins =
-        label(scene, *card, "CoinText", UiFactory::kTop, Vec2(-215.0f, -75.0f), Vec2(200.0f, 70.0f), "0", 52);
+    UiFactory::label(scene, *card, "Title", UiFactory::kTop, Vec2(0.0f, -75.0f), Vec2(400.0f, 90.0f), "Shop",
+                     70);
+    UiFactory::decoration(scene, *card, "CoinIcon", UiFactory::kTop, Vec2(-360.0f, -75.0f),
+                          Vec2(80.0f, 80.0f), "Images/UI/coin.png");
+    Text& coins = UiFactory::label(scene, *card, "CoinText", UiFactory::kTop, Vec2(-215.0f, -75.0f),
+                                   Vec2(200.0f, 70.0f), "0", 52);
     coins.alignment = platform::TextAnchor::MiddleLeft;
     Button& back = UiFactory::button(scene, *card, "Back", kTopRight, Vec2(-75.0f, -75.0f),
                                      Vec2(110.0f, 110.0f), "Images/UI/close.png");
@@ -169,12 +158,12 @@ void shopPanel(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
 
     Button& bonus = UiFactory::button(scene, *card, "BonusCoinButton", UiFactory::kBottom, Vec2(0.0f, 110.0f),
                                       Vec2(520.0f, 150.0f), "Images/UI/button.png", "", kGreen);
-    decoration(scene, bonus.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-185.0f, 0.0f),
-               Vec2(96.0f, 96.0f), "Images/UI/play_ad.png");
-    label(scene, bonus.gameObject(), "Text", UiFactory::kCentre, Vec2(10.0f, 0.0f), Vec2(240.0f, 90.0f),
-          "+250", 64, Color(1.0f));
-    decoration(scene, bonus.gameObject(), "CoinIcon", UiFactory::kCentre, Vec2(185.0f, 0.0f),
-               Vec2(90.0f, 90.0f), "Images/UI/coin.png");
+    UiFactory::decoration(scene, bonus.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-185.0f, 0.0f),
+                          Vec2(96.0f, 96.0f), "Images/UI/play_ad.png");
+    UiFactory::label(scene, bonus.gameObject(), "Text", UiFactory::kCentre, Vec2(10.0f, 0.0f),
+                     Vec2(240.0f, 90.0f), "+250", 64, Color(1.0f));
+    UiFactory::decoration(scene, bonus.gameObject(), "CoinIcon", UiFactory::kCentre, Vec2(185.0f, 0.0f),
+                          Vec2(90.0f, 90.0f), "Images/UI/coin.png");
 
     room.ShopPanel = &panel;
     room.CoinText = &coins;
@@ -189,13 +178,13 @@ void notEnoughCoins(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
     GameObject* card = nullptr;
     GameObject& panel =
         popup(scene, canvas, "NoEnoughCoinsPanel", Vec2(0.0f, 0.0f), Vec2(800.0f, 620.0f), card);
-    decoration(scene, *card, "CoinIcon", UiFactory::kTop, Vec2(0.0f, -90.0f), Vec2(120.0f, 120.0f),
-               "Images/UI/coin.png");
-    label(scene, *card, "Title", UiFactory::kTop, Vec2(0.0f, -210.0f), Vec2(720.0f, 90.0f),
-          "Not enough coins!", 58);
-    Text& message =
-        label(scene, *card, "Message", UiFactory::kCentre, Vec2(0.0f, -40.0f), Vec2(700.0f, 150.0f),
-              "Fill your pet's needs, play games\nor watch a video for free coins.", 36);
+    UiFactory::decoration(scene, *card, "CoinIcon", UiFactory::kTop, Vec2(0.0f, -90.0f), Vec2(120.0f, 120.0f),
+                          "Images/UI/coin.png");
+    UiFactory::label(scene, *card, "Title", UiFactory::kTop, Vec2(0.0f, -210.0f), Vec2(720.0f, 90.0f),
+                     "Not enough coins!", 58);
+    Text& message = UiFactory::label(
+        scene, *card, "Message", UiFactory::kCentre, Vec2(0.0f, -40.0f), Vec2(700.0f, 150.0f),
+        "Fill your pet's needs, play games\nor watch a video for free coins.", 36);
     message.bold = false;
     room.CloseNotEnoughCoinsButton =
         &UiFactory::button(scene, *card, "CloseNotEnoughCoinsButton", UiFactory::kBottom, Vec2(0.0f, 100.0f),

@@ -19,7 +19,7 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kInk = UiFactory::kInk;
 const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
 
 constexpr const char* kGold = "Images/UI/star_full.png";

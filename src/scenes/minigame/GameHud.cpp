@@ -21,22 +21,18 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk(0.24f, 0.16f, 0.22f, 1.0f);
+const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.97f);
 const Color kWhite(1.0f);
 
 Text& label(Scene& scene, GameObject& parent, const std::string& name, UiFactory::Anchor anchor, Vec2 at,
             Vec2 size, const std::string& content, int font, Color color = kInk) {
-    Text& t = UiFactory::text(scene, parent, name, anchor, at, size, content, font, color);
-    t.bold = true;
-    return t;
+    return UiFactory::label(scene, parent, name, anchor, at, size, content, font, color);
 }
 
 Image& decoration(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   const std::string& picture, Color color = kWhite) {
-    Image& image = UiFactory::image(scene, parent, name, UiFactory::kCentre, at, size, picture, color);
-    image.raycastTarget = false;
-    return image;
+    return UiFactory::decoration(scene, parent, name, UiFactory::kCentre, at, size, picture, color);
 }
 
 // The live score at the top, on a soft pill so it reads over sky and ground alike.
