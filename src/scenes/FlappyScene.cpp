@@ -14,6 +14,7 @@
 #include "scenes/flappy/FlappyProps.h"
 #include "scenes/minigame/GameHud.h"
 #include "scenes/minigame/GamePet.h"
+#include "scenes/minigame/GameSky.h"
 
 using namespace platform;
 
@@ -26,10 +27,7 @@ GameObject& camera(Scene& scene) {
     Camera& cam = o.addComponent<Camera>();
     cam.fieldOfView = 60.0f;
     cam.clearFlags = Camera::ClearFlags::Skybox;
-    auto sky = std::make_shared<Material>("FlappySky", Color(0.36f, 0.7f, 0.98f, 1.0f));
-    sky->bottomColor = Color(0.82f, 0.94f, 1.0f, 1.0f);
-    sky->unlit = true;
-    RenderSettings::of(scene).sky = sky;
+    GameSky::apply(scene, "FlappySky", Color(0.36f, 0.7f, 0.98f, 1.0f), Color(0.82f, 0.94f, 1.0f, 1.0f));
     return o;
 }
 

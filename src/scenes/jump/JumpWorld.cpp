@@ -8,6 +8,7 @@
 #include "platform/render/RenderSettings.h"
 #include "scenes/jump/StartGround.h"
 #include "scenes/menu/RoomKit.h"
+#include "scenes/minigame/GameSky.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -30,10 +31,7 @@ void cloud(RoomKit& kit, const Vec3& c, float size) {
 } // namespace
 
 void JumpWorld::sky(Scene& scene) {
-    auto sky = std::make_shared<platform::Material>("JumpSky", Color(0.36f, 0.66f, 0.98f, 1.0f));
-    sky->bottomColor = Color(0.8f, 0.93f, 1.0f, 1.0f);
-    sky->unlit = true;
-    platform::RenderSettings::of(scene).sky = sky;
+    GameSky::apply(scene, "JumpSky", Color(0.36f, 0.66f, 0.98f, 1.0f), Color(0.8f, 0.93f, 1.0f, 1.0f));
     platform::RenderSettings::of(scene).ambient = Color(0.55f, 0.55f, 0.6f, 1.0f);
     GameObject& sun = scene.createObject("Light");
     // From above and in front of the column, so the platform tops and the pet's face are lit.

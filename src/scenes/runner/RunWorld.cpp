@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/menu/RoomKit.h"
+#include "scenes/minigame/GameSky.h"
 #include "scenes/runner/Spinner.h"
 
 using platform::Color;
@@ -83,10 +84,7 @@ GameObject& coinTemplate(Scene& scene) {
 } // namespace
 
 void RunWorld::skyAndCamera(Scene& scene) {
-    auto sky = std::make_shared<platform::Material>("RunSky", Color(0.4f, 0.7f, 0.98f, 1.0f));
-    sky->bottomColor = Color(0.92f, 0.96f, 1.0f, 1.0f);
-    sky->unlit = true;
-    platform::RenderSettings::of(scene).sky = sky;
+    GameSky::apply(scene, "RunSky", Color(0.4f, 0.7f, 0.98f, 1.0f), Color(0.92f, 0.96f, 1.0f, 1.0f));
     platform::RenderSettings::of(scene).ambient = Color(0.55f, 0.55f, 0.6f, 1.0f);
     GameObject& sun = scene.createObject("Light");
     sun.transform().setEulerAngles(Vec3(50.0f, 20.0f, 0.0f));

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/menu/MeshKit.h"
+#include "scenes/minigame/GameSky.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -45,10 +46,7 @@ std::shared_ptr<const platform::Mesh> scenery() {
 } // namespace
 
 void TrainBackdrop::build(platform::Scene& scene, GameObject& rig) {
-    auto sky = std::make_shared<Material>("TrainSky", Color(0.42f, 0.7f, 0.98f, 1.0f));
-    sky->bottomColor = Color(0.9f, 0.96f, 1.0f, 1.0f);
-    sky->unlit = true;
-    platform::RenderSettings::of(scene).sky = sky;
+    GameSky::apply(scene, "TrainSky", Color(0.42f, 0.7f, 0.98f, 1.0f), Color(0.9f, 0.96f, 1.0f, 1.0f));
 
     GameObject& back = scene.createObject("Scenery", &rig);
     back.transform().setLocalPosition(Vec3(0.0f, 0.0f, 30.0f));
