@@ -16,27 +16,20 @@
 
 namespace {
 
+// Each verb's argument count and how the help text names its arguments.
 struct VerbShape {
     std::size_t minArgs;
     std::size_t maxArgs;
+    const char* arguments;
 };
 
 const std::map<std::string, VerbShape>& verbs() {
     static const std::map<std::string, VerbShape> table{
-        {"press", {2, 2}}, {"move", {2, 2}}, {"release", {0, 0}}, {"tap", {2, 2}},
-        {"click", {1, 1}}, {"load", {1, 1}}, {"inspect", {1, 1}}, {"dump", {0, 0}},
-        {"shot", {1, 1}},  {"quit", {0, 0}}, {"clock", {1, 1}},   {"drag", {2, 3}}};
+        {"press", {2, 2, "X Y"}},    {"move", {2, 2, "X Y"}},      {"release", {0, 0, ""}},
+        {"tap", {2, 2, "X Y"}},      {"click", {1, 1, "NAME"}},    {"load", {1, 1, "SCENE"}},
+        {"inspect", {1, 1, "NAME"}}, {"dump", {0, 0, ""}},         {"shot", {1, 1, "FILE.png"}},
+        {"quit", {0, 0, ""}},        {"clock", {1, 1, "SECONDS"}}, {"drag", {2, 3, "A B [FRAMES]"}}};
     return table;
-}
-
-// How the help text names a verb's arguments; a verb missing here shows how many it takes.
-const std::map<std::string, std::string>& argumentNames() {
-    static const std::map<std::string, std::string> names{
-        {"press", "X Y"},     {"move", "X Y"},          {"tap", "X Y"},
-        {"click", "NAME"},    {"load", "SCENE"},        {"inspect", "NAME"},
-        {"shot", "FILE.png"}, {"drag", "A B [FRAMES]"}, {"clock", "SECONDS"},
-    };
-    return names;
 }
 
 bool parseFloat(const std::string& s, float& out) {
@@ -96,13 +89,7 @@ std::vector<std::string> ScriptRunner::verbUsage() {
     std::vector<std::string> lines;
     for (const auto& [verb, shape] : verbs()) {
         std::string line = verb;
-        if (auto named = argumentNames().find(verb); named != argumentNames().end()) {
-            line += " " + named->second;
-        } else if (shape.maxArgs > 0) {
-            line += " (" + std::to_string(shape.minArgs);
-            if (shape.maxArgs != shape.minArgs) line += " to " + std::to_string(shape.maxArgs);
-            line += shape.maxArgs == 1 ? " argument)" : " arguments)";
-        }
+        if (*shape.arguments != '\0') line += std::string(" ") + shape.arguments;
         lines.push_back(std::move(line));
     }
     return lines;

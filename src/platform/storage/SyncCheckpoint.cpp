@@ -1,6 +1,5 @@
 #include "platform/storage/SyncCheckpoint.h"
 
-#include "platform/storage/FileCalls.h"
 #include "platform/storage/Storage.h"
 
 #include <cstdio>
@@ -12,9 +11,6 @@ constexpr std::chrono::seconds kInterval{1};
 }
 
 SyncCheckpoint& SyncCheckpoint::instance() {
-    // The real file calls come first so that they are destroyed after the checkpoint, whose
-    // worker may still be syncing while the process exits.
-    (void)FileCalls::current();
     static SyncCheckpoint checkpoint;
     return checkpoint;
 }
