@@ -25,10 +25,6 @@ using platform::Ref;
 
 namespace {
 
-void setActive(GameObject* o, bool active) {
-    if (o) o->setActive(active);
-}
-
 void bind(platform::Button* button, platform::Action action) {
     if (button) button->onClick.addListener(std::move(action));
 }

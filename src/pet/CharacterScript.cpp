@@ -50,14 +50,6 @@ constexpr NeedReward kNeedRewards[] = {
      &UserData::isExerciseRewardReceived, 10, 7},
 };
 
-void setActive(GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
-void setActive(Transform* transform, bool active) {
-    if (transform) transform->gameObject().setActive(active);
-}
-
 void setUniformScale(Transform* transform, float scale) {
     if (transform) transform->setLocalScale(Vec3(scale));
 }

@@ -39,10 +39,6 @@ constexpr FormLook kForms[] = {
 constexpr int kLowestStage = -1;
 constexpr int kHighestStage = 4;
 
-void setActive(GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
 void stopSound(const std::string& name) {
     if (AudioManager::Instance) AudioManager::Instance->Stop(name);
 }

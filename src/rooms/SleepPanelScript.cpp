@@ -19,10 +19,6 @@ using platform::Vec3;
 
 namespace {
 
-void setActive(GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
 bool sleeping() { return UserData::Instance && UserData::Instance->isSleeping; }
 
 void setButtons(bool status) {

@@ -171,4 +171,14 @@ template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool incl
     return out;
 }
 
+/// Activates or deactivates an optional object (a scene field left unset is skipped).
+inline void setActive(GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+/// The same for the object of an optional transform.
+inline void setActive(Transform* transform, bool active) {
+    if (transform) transform->gameObject().setActive(active);
+}
+
 } // namespace platform

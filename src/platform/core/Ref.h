@@ -2,8 +2,10 @@
 // Non-owning handles that know when their target is gone.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -60,5 +62,14 @@ private:
     T* target_ = nullptr;
     std::weak_ptr<const void> life_;
 };
+
+/// A handler that runs `fn(*target, args...)` while the target lives and does nothing once it is
+/// gone: the form every button, event and delayed call that may outlive its component takes.
+/// `fn` is a member function pointer or a callable taking `T&` first.
+template <class T, class Fn> [[nodiscard]] auto ifAlive(T* target, Fn fn) {
+    return [ref = Ref<T>(target), fn = std::move(fn)](auto&&... args) {
+        if (T* alive = ref.get()) std::invoke(fn, *alive, std::forward<decltype(args)>(args)...);
+    };
+}
 
 } // namespace platform
