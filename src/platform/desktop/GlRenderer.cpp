@@ -1,12 +1,12 @@
 #include "platform/desktop/GlRenderer.h"
 
+#include "platform/desktop/GlApi.h"
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/RenderTarget.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <iostream>

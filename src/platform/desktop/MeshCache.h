@@ -2,7 +2,7 @@
 // GL copies of the game's meshes, keyed by address and version: a mesh whose version changed
 // (a mutable mesh was edited) is uploaded again; one not drawn for a while is let go.
 
-#include <epoxy/gl.h>
+#include "platform/desktop/GlApi.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 // edges. It keeps the last frame whole for screenshots (a window's back buffer is undefined
 // after a swap and may be partly hidden), and is then copied to the window.
 
-#include <epoxy/gl.h>
+#include "platform/desktop/GlApi.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/desktop/ShaderProgram.h"
 
+#include <array>
 #include <vector>
 
 namespace platform {
@@ -24,7 +25,8 @@ std::string programLog(GLuint program) {
 
 GLuint compile(GLenum kind, const char* source, std::string& error) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::array<const char*, 2> parts{gl::kShaderPreamble, source};
+    glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

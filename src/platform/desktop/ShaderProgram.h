@@ -1,7 +1,7 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once.
 
-#include <epoxy/gl.h>
+#include "platform/desktop/GlApi.h"
 
 #include <map>
 #include <memory>
@@ -11,8 +11,8 @@ namespace platform {
 
 class ShaderProgram {
 public:
-    /// Compiles and links a vertex and a fragment shader on the current context; nullptr with
-    /// the compiler's log in `error` when either fails.
+    /// Compiles and links a vertex and a fragment shader on the current context, each after
+    /// gl::kShaderPreamble; nullptr with the compiler's log in `error` when either fails.
     [[nodiscard]] static std::unique_ptr<ShaderProgram> build(const char* name, const char* vertexSource,
                                                               const char* fragmentSource, std::string& error);
     ~ShaderProgram();

@@ -4,7 +4,7 @@ namespace platform::shaders {
 
 // Lighting runs per vertex: the look is flat colours with soft tones, which vertices carry
 // well, and a software rasteriser then shades each pixel with a multiply or two.
-const char* const kMeshVertex = R"(#version 330 core
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -71,7 +71,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
+const char* const kMeshFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
@@ -85,7 +85,7 @@ void main() {
 }
 )";
 
-const char* const kBatchVertex = R"(#version 330 core
+const char* const kBatchVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -99,7 +99,7 @@ void main() {
 }
 )";
 
-const char* const kBatchFragment = R"(#version 330 core
+const char* const kBatchFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;

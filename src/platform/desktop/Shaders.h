@@ -1,5 +1,5 @@
 #pragma once
-// The GLSL sources of the renderer (OpenGL 3.3 core).
+// The GLSL sources of the renderer, without their #version line (ShaderProgram puts it first).
 
 namespace platform::shaders {
 

@@ -4,7 +4,7 @@
 
 #include "platform/math/Math.h"
 
-#include <epoxy/gl.h>
+#include "platform/desktop/GlApi.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // wrap width, alignment) is rendered once into a white GL texture that draws tinted, and is
 // let go after a few seconds unused. Without the font files, text is skipped (one stderr line).
 
-#include <epoxy/gl.h>
+#include "platform/desktop/GlApi.h"
 
 #include <cstdint>
 #include <map>

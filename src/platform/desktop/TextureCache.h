@@ -2,7 +2,7 @@
 // GL copies of the game's textures. Textures are immutable, so each is uploaded once and kept
 // while its platform::Texture lives; a texture that has gone is deleted at the next prune.
 
-#include <epoxy/gl.h>
+#include "platform/desktop/GlApi.h"
 
 #include <cstdint>
 #include <map>

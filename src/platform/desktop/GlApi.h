@@ -1,0 +1,21 @@
+#pragma once
+// The one place that picks the OpenGL flavour the renderer is compiled against: OpenGL 3.3 core
+// through libepoxy on the desktop, OpenGL ES 3.0 (WebGL2) in the browser. The renderer's calls
+// are the subset both share; its shaders are written once and get their first lines from here.
+
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
+#include <epoxy/gl.h>
+#endif
+
+namespace platform::gl {
+
+#ifdef __EMSCRIPTEN__
+/// GLSL ES 3.00 has no default float precision in fragment shaders; high keeps the desktop's look.
+inline constexpr const char* kShaderPreamble = "#version 300 es\nprecision highp float;\n";
+#else
+inline constexpr const char* kShaderPreamble = "#version 330 core\n";
+#endif
+
+} // namespace platform::gl
