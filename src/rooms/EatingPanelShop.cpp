@@ -30,7 +30,6 @@ void EatingPanelScript::initShopContent() {
     // Rows of an earlier opening that was never closed would double up.
     for (std::size_t i = 0; i < content.childCount(); ++i)
         platform::destroy(*content.child(i));
-    platform::Ref<EatingPanelScript> self(this);
     const std::vector<FoodData>& list = UserData::Instance->listFoods;
     for (std::size_t i = 0; i < list.size(); ++i) {
         GameObject& row = platform::instantiate(*ShopItem, &content);
@@ -44,9 +43,8 @@ void EatingPanelScript::initShopContent() {
         if (auto* button = row.getComponent<platform::Button>()) {
             button->onClick.removeAllListeners();
             const int index = static_cast<int>(i);
-            button->onClick.addListener([self, index] {
-                if (self) self->buyFood(index);
-            });
+            button->onClick.addListener(
+                platform::ifAlive(this, [index](EatingPanelScript& room) { room.buyFood(index); }));
         }
     }
 }
