@@ -3,7 +3,6 @@
 #include "ads/AdMgr.h"
 #include "core/AudioManager.h"
 #include "core/GameControllerScript.h"
-#include "core/NeedTable.h"
 #include "core/UserData.h"
 #include "home/RoomsScript.h"
 #include "pet/CharacterAnimatorScript.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <iterator>
 
 using platform::GameObject;
 using platform::ifAlive;
