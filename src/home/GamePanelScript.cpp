@@ -32,9 +32,7 @@ void GamePanelScript::Start() {
     if (PlayGamesButton) PlayGamesButton->onClick.addListener(ifAlive(this, &GamePanelScript::onOpen));
 }
 
-void GamePanelScript::displayChooseGamePanel(bool status) {
-    if (ChooseGamePanel) ChooseGamePanel->setActive(status);
-}
+void GamePanelScript::displayChooseGamePanel(bool status) { setActive(ChooseGamePanel, status); }
 
 void GamePanelScript::setDailyQuestStatus() {
     UserData::UpdateUserData([] { UserData::Instance->completeQuest(Quest::PlayMiniGameOnce); });

@@ -210,7 +210,7 @@ void EatingPanelScript::moveFoodItem() {
 void EatingPanelScript::releaseFood() {
     holdingFoodSprite.reset();
     holdingFood.reset();
-    if (FoodItemTransform) FoodItemTransform->gameObject().setActive(false);
+    setActive(FoodItemTransform, false);
 }
 
 void EatingPanelScript::feedHeldFood() {

@@ -21,7 +21,7 @@ void EatingPanelScript::setCoinText() {
 void EatingPanelScript::shopSetup() {
     setCoinText();
     initShopContent();
-    if (ShopPanel) ShopPanel->setActive(true);
+    setActive(ShopPanel, true);
 }
 
 void EatingPanelScript::initShopContent() {
@@ -54,7 +54,7 @@ void EatingPanelScript::buyFood(int index) {
     const auto i = static_cast<std::size_t>(index);
     if (i >= UserData::Instance->listFoods.size()) return;
     if (UserData::Instance->coin < UserData::Instance->listFoods[i].cost) {
-        if (NoEnoughCoinsPanel) NoEnoughCoinsPanel->setActive(true);
+        setActive(NoEnoughCoinsPanel, true);
         return;
     }
     platform::Ref<EatingPanelScript> self(this);
@@ -69,7 +69,7 @@ void EatingPanelScript::buyFood(int index) {
 
 void EatingPanelScript::closeShop() {
     setCoinText();
-    if (ShopPanel) ShopPanel->setActive(false);
+    setActive(ShopPanel, false);
     foodItemIndex = 0;
     setCurrentFoodUI();
     if (ShopContent) {

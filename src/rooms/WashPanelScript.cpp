@@ -78,7 +78,7 @@ void WashPanelScript::watering() {
         if (CharacterScript* pet = CharacterScript::Instance.get()) pet->checkWashProgress();
     }
     if (!Input::getMouseButtonUp(0)) return;
-    if (Water) Water->setActive(false);
+    setActive(Water, false);
     isWatering = false;
     if (AudioManager::Instance) AudioManager::Instance->Stop("shower");
     offerInterstitial();
