@@ -1,5 +1,6 @@
 #include "core/UserData.h"
 
+#include "core/NeedTable.h"
 #include "core/UserDataJson.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/StampText.h"
@@ -53,6 +54,18 @@ void UserData::assignNeed(float& field, float value) {
     } else {
         field = value;
     }
+}
+
+float UserData::need(Need need) const { return (this->*NeedTable::row(need).progress)(); }
+
+void UserData::raiseNeed(Need need, float amount) {
+    const NeedRow& row = NeedTable::row(need);
+    (this->*row.setProgress)((this->*row.progress)() + amount);
+    this->*row.stamp = nowStamp();
+}
+
+void UserData::completeQuest(Quest quest) {
+    if (indexOf(quest) < listDailyQuest.size()) listDailyQuest[indexOf(quest)].isCompleted = true;
 }
 
 std::filesystem::path UserData::filePath() { return platform::Storage::dataDirectory() / "User.json"; }

@@ -3,6 +3,8 @@
 
 #include "core/DailyQuestData.h"
 #include "core/FoodData.h"
+#include "core/Need.h"
+#include "core/Quest.h"
 
 #include <filesystem>
 #include <functional>
@@ -72,6 +74,15 @@ public:
     void sleepProgress(float value) { assignNeed(SleepProgress, value); }
     [[nodiscard]] float exerciseProgress() const { return ExerciseProgress; }
     void exerciseProgress(float value) { assignNeed(ExerciseProgress, value); }
+
+    // --- what caring for the pet does to the record ----------------------------------------
+    /// The need's value, as its property reads it.
+    [[nodiscard]] float need(Need need) const;
+    /// Adds `amount` through the need's property (a negative amount is the decay) and stamps
+    /// the need now, so that its decay counts from here.
+    void raiseNeed(Need need, float amount);
+    /// Marks the quest completed; a record whose list lacks it is left as it is.
+    void completeQuest(Quest quest);
 
     // --- loading and saving ----------------------------------------------------------
     /// Loads or creates the save file and sets Instance (the controller calls it once).

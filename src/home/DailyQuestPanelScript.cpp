@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <string>
 
-using platform::Ref;
+using platform::ifAlive;
 
 namespace {
 
@@ -50,11 +50,9 @@ void playCoin() {
 } // namespace
 
 void DailyQuestPanelScript::Start() {
-    Ref<DailyQuestPanelScript> self(this);
     if (closeButton)
-        closeButton->onClick.addListener([self] {
-            if (self) self->gameObject().setActive(false);
-        });
+        closeButton->onClick.addListener(
+            ifAlive(this, [](DailyQuestPanelScript& panel) { panel.gameObject().setActive(false); }));
 }
 
 void DailyQuestPanelScript::OnEnable() {
@@ -79,20 +77,15 @@ void DailyQuestPanelScript::checkDailyReset() {
             q.rewardReceived = false;
         }
     });
-    if (CharacterScript* pet = CharacterScript::Instance.get()) {
-        pet->isGameProgressInit = false;
-        pet->isEatingProgressInit = false;
-        pet->isWashProgressInit = false;
-        pet->isSleepProgressInit = false;
-        pet->isExerciseProgressInit = false;
-    }
+    if (CharacterScript* pet = CharacterScript::Instance.get())
+        for (Need need : kAllNeeds)
+            pet->progressInit(need) = false;
     // Kept in memory only: it reaches the file with the next save of any kind.
     UserData::Instance->lastPlayTime = platform::StampText::format(now);
 }
 
 void DailyQuestPanelScript::init() {
     if (!content) return;
-    Ref<DailyQuestPanelScript> self(this);
     for (std::size_t i = 0; i < content->childCount(); ++i) {
         const int index = static_cast<int>(i);
         const DailyQuestData* q = quest(index);
@@ -109,15 +102,13 @@ void DailyQuestPanelScript::init() {
         row.setButtons(true);
         if (row.claim) {
             row.claim->onClick.removeAllListeners();
-            row.claim->onClick.addListener([self, index] {
-                if (self) self->onClaim(index);
-            });
+            row.claim->onClick.addListener(
+                ifAlive(this, [index](DailyQuestPanelScript& panel) { panel.onClaim(index); }));
         }
         if (row.claimDouble) {
             row.claimDouble->onClick.removeAllListeners();
-            row.claimDouble->onClick.addListener([self, index] {
-                if (self) self->onClaimDouble(index);
-            });
+            row.claimDouble->onClick.addListener(
+                ifAlive(this, [index](DailyQuestPanelScript& panel) { panel.onClaimDouble(index); }));
         }
     }
 }
@@ -130,7 +121,7 @@ void DailyQuestPanelScript::onClaim(int index) {
 
 void DailyQuestPanelScript::onClaimDouble(int index) {
     if (!AdMgr::Instance) return;
-    Ref<DailyQuestPanelScript> self(this);
+    platform::Ref<DailyQuestPanelScript> self(this);
     AdMgr::Instance->OnRewardView(
         [self, index] {
             // Paid even when the panel has gone meanwhile: the ad was watched.

@@ -27,9 +27,7 @@ DailyQuestRow DailyQuestRow::of(const GameObject* row) {
     return parts;
 }
 
-void DailyQuestRow::showClaimed(bool shown) const {
-    if (claimedMark) claimedMark->setActive(shown);
-}
+void DailyQuestRow::showClaimed(bool shown) const { setActive(claimedMark, shown); }
 
 void DailyQuestRow::setButtons(bool interactable) const {
     if (claim) claim->interactable = interactable;

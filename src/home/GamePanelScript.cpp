@@ -13,18 +13,10 @@
 #include <cstdio>
 #include <string>
 
-using platform::Ref;
-
-namespace {
-
-// The index of "Play mini game once" in the daily quest list.
-constexpr std::size_t kPlayQuest = 3;
-
-} // namespace
+using platform::ifAlive;
 
 void GamePanelScript::Start() {
     if (!Instance) Instance = this;
-    Ref<GamePanelScript> self(this);
     const std::pair<platform::Button*, const MiniGameRules*> games[] = {
         {FlappyButton, &MiniGames::kFlappy},
         {TrainButton, &MiniGames::kTrain},
@@ -33,30 +25,17 @@ void GamePanelScript::Start() {
         {RunButton, &MiniGames::kRunner}};
     for (const auto& [button, game] : games) {
         if (!button) continue;
-        button->onClick.addListener([self, rules = game] {
-            if (self) self->chooseGame(*rules);
-        });
+        button->onClick.addListener(
+            ifAlive(this, [rules = game](GamePanelScript& chooser) { chooser.chooseGame(*rules); }));
     }
-    if (CloseButton)
-        CloseButton->onClick.addListener([self] {
-            if (self) self->onClose();
-        });
-    if (PlayGamesButton)
-        PlayGamesButton->onClick.addListener([self] {
-            if (self) self->onOpen();
-        });
+    if (CloseButton) CloseButton->onClick.addListener(ifAlive(this, &GamePanelScript::onClose));
+    if (PlayGamesButton) PlayGamesButton->onClick.addListener(ifAlive(this, &GamePanelScript::onOpen));
 }
 
-void GamePanelScript::displayChooseGamePanel(bool status) {
-    if (ChooseGamePanel) ChooseGamePanel->setActive(status);
-}
+void GamePanelScript::displayChooseGamePanel(bool status) { setActive(ChooseGamePanel, status); }
 
 void GamePanelScript::setDailyQuestStatus() {
-    UserData::UpdateUserData([] {
-        auto& quests = UserData::Instance->listDailyQuest;
-        if (kPlayQuest < quests.size() && !quests[kPlayQuest].isCompleted)
-            quests[kPlayQuest].isCompleted = true;
-    });
+    UserData::UpdateUserData([] { UserData::Instance->completeQuest(Quest::PlayMiniGameOnce); });
 }
 
 void GamePanelScript::onOpen() {

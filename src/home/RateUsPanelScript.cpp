@@ -8,26 +8,17 @@
 
 #include <cstddef>
 
-using platform::Ref;
+using platform::ifAlive;
 
 void RateUsPanelScript::Start() {
-    Ref<RateUsPanelScript> self(this);
-    if (rateButton)
-        rateButton->onClick.addListener([self] {
-            if (self) self->onRate();
-        });
-    if (closeButton)
-        closeButton->onClick.addListener([self] {
-            if (self) self->onClose();
-        });
+    if (rateButton) rateButton->onClick.addListener(ifAlive(this, &RateUsPanelScript::onRate));
+    if (closeButton) closeButton->onClick.addListener(ifAlive(this, &RateUsPanelScript::onClose));
     if (!stars) return;
     for (int i = 0; i < kStarCount; ++i) {
         platform::GameObject* star = stars->child(static_cast<std::size_t>(i));
         auto* button = star ? star->getComponent<platform::Button>() : nullptr;
         if (button)
-            button->onClick.addListener([self, i] {
-                if (self) self->onStar(i);
-            });
+            button->onClick.addListener(ifAlive(this, [i](RateUsPanelScript& panel) { panel.onStar(i); }));
     }
 }
 

@@ -12,7 +12,7 @@ void RoomsScript::Awake() {
         roomIndex = 0;
     }
     activeRoom = gameObject().child(static_cast<std::size_t>(roomIndex));
-    if (activeRoom) activeRoom->setActive(true);
+    setActive(activeRoom, true);
     showCharacterRoom();
 }
 
@@ -23,7 +23,7 @@ void RoomsScript::show(int index) {
         old->setActive(false);
     roomIndex = index;
     activeRoom = gameObject().child(static_cast<std::size_t>(roomIndex));
-    if (activeRoom) activeRoom->setActive(true);
+    setActive(activeRoom, true);
     showCharacterRoom();
 }
 

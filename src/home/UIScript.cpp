@@ -6,6 +6,7 @@
 #include "core/UserData.h"
 #include "home/RoomsScript.h"
 #include "pet/CharacterAnimatorScript.h"
+#include "pet/CharacterEvents.h"
 #include "pet/CharacterScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/clock/Clock.h"
@@ -16,18 +17,27 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "rooms/WashPanelScript.h"
 
 #include <algorithm>
+#include <iterator>
 
 using platform::GameObject;
-using platform::Ref;
+using platform::ifAlive;
 
 namespace {
 
-void bind(platform::Button* button, platform::Action action) {
-    if (button) button->onClick.addListener(std::move(action));
-}
+// Each bar field with the name its scene object carries, in need order.
+struct NeedBarField {
+    platform::Image* UIScript::*field;
+    const char* name;
+};
+
+constexpr NeedBarField kNeedBars[] = {{&UIScript::gameProgress, "gameProgress"},
+                                      {&UIScript::eatingProgress, "eatingProgress"},
+                                      {&UIScript::washProgress, "washProgress"},
+                                      {&UIScript::sleepProgress, "sleepProgress"},
+                                      {&UIScript::exrciseProgress, "exrciseProgress"}};
+static_assert(std::size(kNeedBars) == kAllNeeds.size(), "one bar per need, in need order");
 
 CharacterScript* skinScript(GameObject* characters, int index) {
     GameObject* skin = characters ? characters->child(static_cast<std::size_t>(index)) : nullptr;
@@ -46,7 +56,13 @@ constexpr platform::Color kShaded{0.0f, 0.0f, 0.0f, 0.8f};
 } // namespace
 
 void UIScript::Awake() {
-    if (!Instance) Instance = this;
+    if (Instance) return;
+    Instance = this;
+    // In Awake: a pet's first frame may already announce its form.
+    CharacterEvents::subscribe(this, CharacterEvents::Kind::Busy,
+                               [](UIScript& ui) { ui.SetButtonsStatus(false); });
+    CharacterEvents::subscribe(this, CharacterEvents::Kind::Free,
+                               [](UIScript& ui) { ui.SetButtonsStatus(true); });
 }
 
 void UIScript::Start() {
@@ -61,37 +77,28 @@ void UIScript::Start() {
     } else {
         showPanel(0, true);
     }
-    Ref<UIScript> self(this);
     if (Progresses) {
         for (std::size_t i = 0; i < Progresses->childCount(); ++i) {
-            int index = static_cast<int>(i);
-            bind(Progresses->child(i)->getComponent<platform::Button>(), [self, index] {
-                if (self) self->onNeedBar(index);
-            });
+            const int index = static_cast<int>(i);
+            if (auto* bar = Progresses->child(i)->getComponent<platform::Button>())
+                bar->onClick.addListener(ifAlive(this, [index](UIScript& ui) { ui.onNeedBar(index); }));
         }
     }
-    bind(NextRoomButton, [self] {
-        if (self) self->onNextRoom();
-    });
-    bind(PreviousRoomButton, [self] {
-        if (self) self->onPreviousRoom();
-    });
+    if (NextRoomButton) NextRoomButton->onClick.addListener(ifAlive(this, &UIScript::onNextRoom));
+    if (PreviousRoomButton) PreviousRoomButton->onClick.addListener(ifAlive(this, &UIScript::onPreviousRoom));
     if (Characters) setActive(Characters->child(static_cast<std::size_t>(data.characterIndex)), true);
     if (ChangeCharacterText)
         ChangeCharacterText->gameObject().setActive(data.changeCharacterCount < maxChangeCharacterCount);
-    bind(ChangeCharacterButton, [self] {
-        if (self) self->onChangeCharacter();
-    });
+    if (ChangeCharacterButton)
+        ChangeCharacterButton->onClick.addListener(ifAlive(this, &UIScript::onChangeCharacter));
     setCharacterFaceImagePosition();
     characterSetUp();
     updateCounterText();
     showGuideTextPanel = false;
-    bind(GuideButton, [self] {
-        if (self) self->onGuide();
-    });
-    bind(DailyQuestButton, [self] {
-        if (self) setActive(self->DailyPanel, true);
-    });
+    if (GuideButton) GuideButton->onClick.addListener(ifAlive(this, &UIScript::onGuide));
+    if (DailyQuestButton)
+        DailyQuestButton->onClick.addListener(
+            ifAlive(this, [](UIScript& ui) { setActive(ui.DailyPanel, true); }));
     SetFillAmount();
     openRateUs();
     if (AdMgr::Instance) AdMgr::Instance->ShowAdIfReady([] {});
@@ -100,15 +107,12 @@ void UIScript::Start() {
 void UIScript::Update() {
     checkDailyStatus();
     if (UserData::Instance) {
-        const UserData& d = *UserData::Instance;
         const float dt = platform::Time::deltaTime();
-        std::pair<platform::Image*, float> bars[] = {{gameProgress, d.gameProgress()},
-                                                     {eatingProgress, d.eatingProgress()},
-                                                     {washProgress, d.washProgress()},
-                                                     {sleepProgress, d.sleepProgress()},
-                                                     {exrciseProgress, d.exerciseProgress()}};
-        for (auto [bar, value] : bars)
-            if (bar && bar->fillAmount() < value) bar->setFillAmount(bar->fillAmount() + dt);
+        for (Need need : kAllNeeds) {
+            platform::Image* bar = needBar(need);
+            if (bar && bar->fillAmount() < UserData::Instance->need(need))
+                bar->setFillAmount(bar->fillAmount() + dt);
+        }
     }
     displayCharacterSlider();
     displayGuideTextPanel();
@@ -132,13 +136,13 @@ void UIScript::SetButtonsStatus(bool status) {
 
 void UIScript::SetFillAmount() {
     if (!UserData::Instance) return;
-    const UserData& d = *UserData::Instance;
-    if (gameProgress) gameProgress->setFillAmount(d.gameProgress());
-    if (eatingProgress) eatingProgress->setFillAmount(d.eatingProgress());
-    if (washProgress) washProgress->setFillAmount(d.washProgress());
-    if (sleepProgress) sleepProgress->setFillAmount(d.sleepProgress());
-    if (exrciseProgress) exrciseProgress->setFillAmount(d.exerciseProgress());
+    for (Need need : kAllNeeds)
+        if (platform::Image* bar = needBar(need)) bar->setFillAmount(UserData::Instance->need(need));
 }
+
+platform::Image*& UIScript::needBar(Need need) { return this->*kNeedBars[indexOf(need)].field; }
+
+const char* UIScript::needBarName(Need need) { return kNeedBars[indexOf(need)].name; }
 
 void UIScript::RoomReset() {
     CharacterAnimatorScript::isMoving = false;
@@ -150,7 +154,7 @@ void UIScript::RoomReset() {
     }
     if (AudioManager::Instance) AudioManager::Instance->Stop("Dance");
     showGuideTextPanel = false;
-    if (WashPanelScript::Instance) WashPanelScript::Instance->clearSoap();
+    onRoomReset.invoke();
 }
 
 void UIScript::showPanel(int room, bool shown) {
@@ -210,14 +214,8 @@ void UIScript::onChangeCharacter() {
     setCharacterFaceImagePosition();
     showGuideTextPanel = false;
     if (!UserData::Instance) return;
-    Ref<UIScript> self(this);
     if (UserData::Instance->changeCharacterCount < maxChangeCharacterCount) {
-        if (AdMgr::Instance)
-            AdMgr::Instance->OnRewardView(
-                [self] {
-                    if (self) self->onUnlockStep();
-                },
-                [] {});
+        if (AdMgr::Instance) AdMgr::Instance->OnRewardView(ifAlive(this, &UIScript::onUnlockStep), [] {});
         return;
     }
     if (ChangeCharacterText) ChangeCharacterText->gameObject().setActive(false);
@@ -305,12 +303,10 @@ void UIScript::onGuide() {
         showGuideTextPanel = false;
         return;
     }
-    Ref<UIScript> self(this);
-    auto open = [self] {
-        if (!self) return;
-        self->showGuideTextPanel = true;
-        self->lastShowGuideTextPanel = platform::Time::time();
-    };
+    auto open = ifAlive(this, [](UIScript& ui) {
+        ui.showGuideTextPanel = true;
+        ui.lastShowGuideTextPanel = platform::Time::time();
+    });
     if (AdMgr::Instance) AdMgr::Instance->OnInterstitialView(open);
     open();
 }

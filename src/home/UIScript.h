@@ -2,8 +2,10 @@
 // The heads-up display of the home scene: the five need bars, room navigation, the pet skin
 // set-up and switch, the guide panel, the daily quest badge and the rate-us prompt.
 
+#include "core/Need.h"
 #include "platform/clock/DateTime.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 #include <functional>
@@ -54,6 +56,9 @@ public:
     float lastShowCharacterSliderTime = -std::numeric_limits<float>::infinity();
     float lastShowGuideTextPanel = -std::numeric_limits<float>::infinity();
 
+    /// Runs last in every RoomReset; the wash room clears its bubbles here.
+    platform::Event onRoomReset;
+
     /// The registered HUD.
     static inline platform::Ref<UIScript> Instance;
 
@@ -77,6 +82,11 @@ public:
     void openRateUs();
     /// Shows the badge while a completed quest waits for its reward.
     void checkDailyStatus();
+
+    /// The bar of `need`: one of the five bar fields.
+    [[nodiscard]] platform::Image*& needBar(Need need);
+    /// The name of that field, which the bar's scene object carries.
+    [[nodiscard]] static const char* needBarName(Need need);
 
 private:
     void onNeedBar(int index);

@@ -3,13 +3,10 @@
 #include "ads/AdMgr.h"
 #include "core/AudioManager.h"
 #include "core/UserData.h"
-#include "home/UIScript.h"
+#include "pet/CharacterEvents.h"
 #include "pet/CharacterScript.h"
 #include "platform/animation/Animator.h"
-#include "platform/clock/Clock.h"
-#include "platform/clock/StampText.h"
 #include "platform/core/GameObject.h"
-#include "rooms/WashPanelScript.h"
 
 #include <algorithm>
 #include <cctype>
@@ -93,7 +90,7 @@ void CharacterAnimatorScript::setIsMoving(const std::string& status) {
         pet->resetEyes();
         pet->setLiftStatus(false);
     }
-    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(true);
+    CharacterEvents::announce(CharacterEvents::Kind::Free);
     if (CharacterScript* pet = CharacterScript::Instance.get()) playIdle(*pet);
     if (AudioManager::Instance) AudioManager::Instance->Stop("Dance");
 }
@@ -105,15 +102,10 @@ void CharacterAnimatorScript::finishToilet() {
         pet->resetEyes();
         playIdle(*pet);
     }
-    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(true);
-    if (WashPanelScript::Instance) WashPanelScript::Instance->displayButtons(true);
-    if (UserData::Instance) {
-        UserData::UpdateUserData([] {
-            UserData& data = *UserData::Instance;
-            data.lastWashTime = platform::StampText::format(platform::Clock::localNow());
-            data.washProgress(data.washProgress() + 0.5f);
-        });
-    }
+    CharacterEvents::announce(CharacterEvents::Kind::Free);
+    CharacterEvents::announce(CharacterEvents::Kind::ToiletFinished);
+    if (UserData::Instance)
+        UserData::UpdateUserData([] { UserData::Instance->raiseNeed(Need::Cleanliness, 0.5f); });
     // The rinse shows on the pet at once, not only at the next room.
     if (CharacterScript* pet = CharacterScript::Instance.get()) pet->checkWashProgress();
     offerInterstitial();

@@ -2,6 +2,7 @@
 
 #include "ads/AdMgr.h"
 #include "core/AudioManager.h"
+#include "core/NeedTable.h"
 #include "core/UserData.h"
 #include "pet/CharacterAnimatorScript.h"
 #include "platform/animation/Animator.h"
@@ -29,26 +30,6 @@ const Vec3 kToiletSeat{-4.0f, 0.3f, 1.25f};
 const Vec3 kToiletFacing{0.0f, -90.0f, 0.0f};
 constexpr float kFull = 0.99f;
 constexpr float kEyeTurnRate = 15.0f; // radians per second
-
-// One need as the rewards see it.
-struct NeedReward {
-    float UserData::*progress;
-    bool CharacterScript::*initFlag;
-    bool UserData::*rewardFlag;
-    int coins;
-    int questIndex;
-};
-
-constexpr NeedReward kNeedRewards[] = {
-    {&UserData::GameProgress, &CharacterScript::isGameProgressInit, &UserData::isGameRewardReceived, 25, 6},
-    {&UserData::EatingProgress, &CharacterScript::isEatingProgressInit, &UserData::isEatingRewardReceived, 20,
-     4},
-    {&UserData::WashProgress, &CharacterScript::isWashProgressInit, &UserData::isWashRewardReceived, 10, 8},
-    {&UserData::SleepProgress, &CharacterScript::isSleepProgressInit, &UserData::isSleepRewardReceived, 10,
-     5},
-    {&UserData::ExerciseProgress, &CharacterScript::isExerciseProgressInit,
-     &UserData::isExerciseRewardReceived, 10, 7},
-};
 
 void setUniformScale(Transform* transform, float scale) {
     if (transform) transform->setLocalScale(Vec3(scale));
@@ -90,18 +71,17 @@ void CharacterScript::Start() {
     resetEyes();
     if (UserData::Instance) {
         const UserData& data = *UserData::Instance;
-        for (const NeedReward& need : kNeedRewards)
-            if (data.*need.progress >= kFull && data.*need.rewardFlag) this->*need.initFlag = true;
+        for (const NeedRow& row : NeedTable::kRows)
+            if (data.need(row.need) >= kFull && data.*row.rewardFlag) progressInit(row.need) = true;
     }
     const int stage = UserData::Instance ? UserData::Instance->demonStage : 0;
     SetDemonStage(stage);
     checkWashProgress();
     if (ReviveButton) {
-        platform::Ref<CharacterScript> self(this);
         // Both skins share the one button: only the active pet answers, so a press asks for one ad.
-        ReviveButton->onClick.addListener([self] {
-            if (self && (!Instance || self.get() == Instance.get())) self->onRevive();
-        });
+        ReviveButton->onClick.addListener(platform::ifAlive(this, [](CharacterScript& pet) {
+            if (!Instance || &pet == Instance.get()) pet.onRevive();
+        }));
     }
     playTheme(stage);
 }
@@ -202,27 +182,34 @@ void CharacterScript::RotateEye(Transform* eye, Transform* Target) {
 // --- needs, dirt, weight -------------------------------------------------------------------
 
 void CharacterScript::checkProgress() {
-    for (const NeedReward& need : kNeedRewards) {
+    for (const NeedRow& row : NeedTable::kRows) {
         // Every save replaces the record, so each need reads it afresh.
-        if (!UserData::Instance || this->*need.initFlag) continue;
-        if ((*UserData::Instance).*need.progress < kFull) continue;
-        UserData::UpdateUserData([this, &need] {
+        bool& settled = progressInit(row.need);
+        if (!UserData::Instance || settled) continue;
+        if (UserData::Instance->need(row.need) < kFull) continue;
+        UserData::UpdateUserData([&row] {
             UserData& data = *UserData::Instance;
-            data.coin += need.coins;
-            data.*need.rewardFlag = true;
-            checkProgressForQuest(need.questIndex);
+            data.coin += row.coins;
+            data.*row.rewardFlag = true;
+            data.completeQuest(row.maximizeQuest);
         });
         PlayParticle();
-        this->*need.initFlag = true;
+        settled = true;
     }
 }
 
 void CharacterScript::checkProgressForQuest(int index) {
-    if (!UserData::Instance || index < 0) return;
-    auto& quests = UserData::Instance->listDailyQuest;
-    if (static_cast<std::size_t>(index) >= quests.size()) return;
-    DailyQuestData& quest = quests[static_cast<std::size_t>(index)];
-    if (!quest.isCompleted) quest.isCompleted = true;
+    if (!UserData::Instance || index < 0 || static_cast<std::size_t>(index) >= kQuestCount) return;
+    UserData::Instance->completeQuest(static_cast<Quest>(index));
+}
+
+bool& CharacterScript::progressInit(Need need) {
+    static constexpr bool CharacterScript::*kFlags[] = {
+        &CharacterScript::isGameProgressInit, &CharacterScript::isEatingProgressInit,
+        &CharacterScript::isWashProgressInit, &CharacterScript::isSleepProgressInit,
+        &CharacterScript::isExerciseProgressInit};
+    static_assert(std::size(kFlags) == kAllNeeds.size(), "one flag per need, in need order");
+    return this->*kFlags[indexOf(need)];
 }
 
 void CharacterScript::checkWashProgress() {
@@ -262,12 +249,9 @@ void CharacterScript::startMove(Move move, const std::string& danceName) {
     stopSound("Dance");
     // The start steps run now and once more when an interstitial closes (or at once, inside
     // the call, when none is shown).
-    if (AdMgr::Instance) {
-        platform::Ref<CharacterScript> self(this);
-        AdMgr::Instance->OnInterstitialView([self, move, danceName] {
-            if (self) self->runMoveStart(move, danceName);
-        });
-    }
+    if (AdMgr::Instance)
+        AdMgr::Instance->OnInterstitialView(platform::ifAlive(
+            this, [move, danceName](CharacterScript& pet) { pet.runMoveStart(move, danceName); }));
     runMoveStart(move, danceName);
     if (AdMgr::Instance)
         AdMgr::Instance->FireEvent(move == Move::Middle  ? "Dance2_Count"

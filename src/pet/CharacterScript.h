@@ -3,6 +3,7 @@
 // follows a finger held on it with its eyes, shows its weight and dirt, pays the full-need
 // rewards, plays its moves, and shows its demon and angel forms.
 
+#include "core/Need.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
@@ -123,6 +124,8 @@ public:
     void checkProgress();
     /// Marks daily quest `index` completed.
     void checkProgressForQuest(int index);
+    /// The init flag of `need`: one of the five fields above.
+    [[nodiscard]] bool& progressInit(Need need);
     /// Shows the dirt spots and flies for the current cleanliness.
     void checkWashProgress();
     /// Scales hip, belly and arms by the number of foods eaten.

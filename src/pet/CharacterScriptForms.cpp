@@ -5,15 +5,14 @@
 #include "ads/AdMgr.h"
 #include "core/AudioManager.h"
 #include "core/UserData.h"
-#include "home/UIScript.h"
 #include "pet/BreakBodyPartsScript.h"
+#include "pet/CharacterEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
-#include "rooms/EatingPanelScript.h"
 
 #include <array>
 #include <memory>
@@ -74,10 +73,10 @@ void CharacterScript::SetDemonStage(int demonStage) {
         }
         if (Light) Light->color = look.demon ? Color(1.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
     }
-    if (EatingPanelScript::Instance) EatingPanelScript::Instance->enableShop();
+    CharacterEvents::announce(CharacterEvents::Kind::FormShown);
     // A sleeping pet keeps the HUD locked, also when its first frame comes after the bedroom's.
     const bool sleeping = UserData::Instance && UserData::Instance->isSleeping;
-    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(!sleeping);
+    CharacterEvents::announce(sleeping ? CharacterEvents::Kind::Busy : CharacterEvents::Kind::Free);
     isTransforming = false;
     playState("1_ldle_Animation");
 }
@@ -106,14 +105,14 @@ void CharacterScript::showTransformParts(bool horn0, bool horn1, bool demonWings
 
 void CharacterScript::transformDemon() {
     isTransforming = true;
-    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(false);
+    CharacterEvents::announce(CharacterEvents::Kind::Busy);
     displaySleepEyes(true);
     playState("Eat_To_Transform_Animation");
 }
 
 void CharacterScript::transformAngel() {
     isTransforming = true;
-    if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(false);
+    CharacterEvents::announce(CharacterEvents::Kind::Busy);
     displaySleepEyes(true);
     playState("Eat_To_Transform_Angel_Animation");
     if (AdMgr::Instance) AdMgr::Instance->FireEvent("Transform_Good");
@@ -131,13 +130,12 @@ void CharacterScript::Angel() { SetDemonStage(UserData::Instance ? UserData::Ins
 
 void CharacterScript::onRevive() {
     if (!AdMgr::Instance) return;
-    platform::Ref<CharacterScript> self(this);
     AdMgr::Instance->OnRewardView(
-        [self] {
-            if (!self) return;
-            self->SetDemonStage(UserData::Instance ? UserData::Instance->demonStage : 0);
-            setActive(self->RevivePanel, false);
-        },
+        platform::ifAlive(this,
+                          [](CharacterScript& pet) {
+                              pet.SetDemonStage(UserData::Instance ? UserData::Instance->demonStage : 0);
+                              setActive(pet.RevivePanel, false);
+                          }),
         [] {});
 }
 

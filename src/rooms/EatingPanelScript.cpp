@@ -3,10 +3,9 @@
 #include "ads/AdMgr.h"
 #include "core/AudioManager.h"
 #include "core/UserData.h"
+#include "pet/CharacterEvents.h"
 #include "pet/CharacterScript.h"
 #include "platform/animation/Animator.h"
-#include "platform/clock/Clock.h"
-#include "platform/clock/StampText.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -22,13 +21,13 @@
 
 using platform::Color;
 using platform::GameObject;
+using platform::ifAlive;
 
 namespace {
 
 constexpr const char* kHeadTag = "CharacterHead";
 constexpr const char* kEatState = "4_Eat_Animation";
 constexpr float kFeedGain = 0.2f;
-constexpr int kFeedQuest = 0; // "Feed once"
 
 FoodData* stockEntry(const std::string& name) {
     if (!UserData::Instance) return nullptr;
@@ -42,24 +41,22 @@ FoodData* stockEntry(const std::string& name) {
 // --- lifecycle -----------------------------------------------------------------------------
 
 void EatingPanelScript::Start() {
-    if (!Instance) Instance = this;
+    if (!Instance) {
+        Instance = this;
+        CharacterEvents::subscribe(this, CharacterEvents::Kind::FormShown, &EatingPanelScript::enableShop);
+    }
     setCoinText();
-    platform::Ref<EatingPanelScript> self(this);
-    auto bind = [&self](platform::Button* button, void (EatingPanelScript::*handler)()) {
-        if (button)
-            button->onClick.addListener([self, handler] {
-                if (self) (self.get()->*handler)();
-            });
-    };
-    bind(ShopButton, &EatingPanelScript::shopSetup);
-    bind(Back, &EatingPanelScript::closeShop);
+    const std::pair<platform::Button*, void (EatingPanelScript::*)()> handlers[] = {
+        {ShopButton, &EatingPanelScript::shopSetup},
+        {Back, &EatingPanelScript::closeShop},
+        {BonusCoinButton, &EatingPanelScript::bonusCoins},
+        {NextFoodButton, &EatingPanelScript::nextFood},
+        {PreviousFoodButton, &EatingPanelScript::previousFood}};
+    for (const auto& [button, handler] : handlers)
+        if (button) button->onClick.addListener(ifAlive(this, handler));
     if (CloseNotEnoughCoinsButton)
-        CloseNotEnoughCoinsButton->onClick.addListener([self] {
-            if (self && self->NoEnoughCoinsPanel) self->NoEnoughCoinsPanel->setActive(false);
-        });
-    bind(BonusCoinButton, &EatingPanelScript::bonusCoins);
-    bind(NextFoodButton, &EatingPanelScript::nextFood);
-    bind(PreviousFoodButton, &EatingPanelScript::previousFood);
+        CloseNotEnoughCoinsButton->onClick.addListener(
+            ifAlive(this, [](EatingPanelScript& room) { setActive(room.NoEnoughCoinsPanel, false); }));
     if (weightSlider) weightSlider->gameObject().setActive(false);
     setSliderValue();
     setCurrentFoodUI();
@@ -199,10 +196,7 @@ void EatingPanelScript::moveFoodItem() {
 
     if (CharacterScript* pet = CharacterScript::Instance.get()) pet->displaySleepEyes(true);
     if (hit->gameObject && hit->gameObject->tag == kHeadTag && UserData::Instance) {
-        platform::Ref<EatingPanelScript> self(this);
-        UserData::UpdateUserData([self] {
-            if (self) self->feedHeldFood();
-        });
+        UserData::UpdateUserData(ifAlive(this, &EatingPanelScript::feedHeldFood));
     }
     // While the food is still held, so that a used-up food gives way to the first one left.
     setCurrentFoodUI();
@@ -216,7 +210,7 @@ void EatingPanelScript::moveFoodItem() {
 void EatingPanelScript::releaseFood() {
     holdingFoodSprite.reset();
     holdingFood.reset();
-    if (FoodItemTransform) FoodItemTransform->gameObject().setActive(false);
+    setActive(FoodItemTransform, false);
 }
 
 void EatingPanelScript::feedHeldFood() {
@@ -235,15 +229,11 @@ void EatingPanelScript::feedHeldFood() {
     } else {
         eatFood();
     }
-    data.lastEatTime = platform::StampText::format(platform::Clock::localNow());
     if (FoodData* entry = stockEntry(name)) entry->amount -= 1;
-    if (data.EatingProgress < 1.0f) {
-        if (static_cast<std::size_t>(kFeedQuest) < data.listDailyQuest.size()) {
-            DailyQuestData& quest = data.listDailyQuest[kFeedQuest];
-            if (!quest.isCompleted) quest.isCompleted = true;
-        }
-        data.eatingProgress(data.eatingProgress() + kFeedGain);
-    }
+    // A full pet still eats: the feeding time moves, but neither satiety nor the quest does.
+    const bool hungry = data.EatingProgress < 1.0f;
+    if (hungry) data.completeQuest(Quest::FeedOnce);
+    data.raiseNeed(Need::Satiety, hungry ? kFeedGain : 0.0f);
 }
 
 void EatingPanelScript::eatFood() {

@@ -21,7 +21,7 @@ void EatingPanelScript::setCoinText() {
 void EatingPanelScript::shopSetup() {
     setCoinText();
     initShopContent();
-    if (ShopPanel) ShopPanel->setActive(true);
+    setActive(ShopPanel, true);
 }
 
 void EatingPanelScript::initShopContent() {
@@ -30,7 +30,6 @@ void EatingPanelScript::initShopContent() {
     // Rows of an earlier opening that was never closed would double up.
     for (std::size_t i = 0; i < content.childCount(); ++i)
         platform::destroy(*content.child(i));
-    platform::Ref<EatingPanelScript> self(this);
     const std::vector<FoodData>& list = UserData::Instance->listFoods;
     for (std::size_t i = 0; i < list.size(); ++i) {
         GameObject& row = platform::instantiate(*ShopItem, &content);
@@ -44,9 +43,8 @@ void EatingPanelScript::initShopContent() {
         if (auto* button = row.getComponent<platform::Button>()) {
             button->onClick.removeAllListeners();
             const int index = static_cast<int>(i);
-            button->onClick.addListener([self, index] {
-                if (self) self->buyFood(index);
-            });
+            button->onClick.addListener(
+                platform::ifAlive(this, [index](EatingPanelScript& room) { room.buyFood(index); }));
         }
     }
 }
@@ -56,7 +54,7 @@ void EatingPanelScript::buyFood(int index) {
     const auto i = static_cast<std::size_t>(index);
     if (i >= UserData::Instance->listFoods.size()) return;
     if (UserData::Instance->coin < UserData::Instance->listFoods[i].cost) {
-        if (NoEnoughCoinsPanel) NoEnoughCoinsPanel->setActive(true);
+        setActive(NoEnoughCoinsPanel, true);
         return;
     }
     platform::Ref<EatingPanelScript> self(this);
@@ -71,7 +69,7 @@ void EatingPanelScript::buyFood(int index) {
 
 void EatingPanelScript::closeShop() {
     setCoinText();
-    if (ShopPanel) ShopPanel->setActive(false);
+    setActive(ShopPanel, false);
     foodItemIndex = 0;
     setCurrentFoodUI();
     if (ShopContent) {

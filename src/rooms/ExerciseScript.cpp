@@ -4,18 +4,14 @@
 #include "core/UserData.h"
 #include "pet/CharacterAnimatorScript.h"
 #include "pet/CharacterScript.h"
-#include "platform/clock/Clock.h"
-#include "platform/clock/StampText.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 using platform::Button;
-using platform::Ref;
+using platform::ifAlive;
 
 namespace {
-
-constexpr int kExerciseQuest = 1;
 
 // One of the two dances that an ad unlocks.
 struct LockedDance {
@@ -30,10 +26,6 @@ constexpr LockedDance kLockedDances[2] = {
     {&ExerciseScript::Dance2Button, &UserData::isDance2Unlock, "Dance_Animation_2", "Dance5_Count"},
 };
 
-void bind(Button* button, platform::Action action) {
-    if (button) button->onClick.addListener(std::move(action));
-}
-
 void setLockMark(Button* button, bool shown) {
     if (platform::GameObject* mark = button->gameObject().child(1)) mark->setActive(shown);
 }
@@ -47,12 +39,8 @@ void gainFitness(float gain) {
     if (!UserData::Instance || UserData::Instance->exerciseProgress() >= 1.0f) return;
     UserData::UpdateUserData([gain] {
         UserData& data = *UserData::Instance;
-        if (static_cast<std::size_t>(kExerciseQuest) < data.listDailyQuest.size()) {
-            DailyQuestData& quest = data.listDailyQuest[kExerciseQuest];
-            if (!quest.isCompleted) quest.isCompleted = true;
-        }
-        data.lastExerciseTime = platform::StampText::format(platform::Clock::localNow());
-        data.exerciseProgress(data.exerciseProgress() + gain);
+        data.completeQuest(Quest::ExerciseOnce);
+        data.raiseNeed(Need::Fitness, gain);
     });
 }
 
@@ -60,16 +48,13 @@ void gainFitness(float gain) {
 
 void ExerciseScript::Start() {
     if (!Instance) Instance = this;
-    Ref<ExerciseScript> self(this);
-    bind(DanceButton, [self] {
-        if (self) self->playDance("Dance_Animation");
-    });
-    bind(LiftButton, [self] {
-        if (self) self->onLift();
-    });
-    bind(Dance0Button, [self] {
-        if (self) self->playDance("Dance_Animation_0");
-    });
+    if (DanceButton)
+        DanceButton->onClick.addListener(
+            ifAlive(this, [](ExerciseScript& gym) { gym.playDance("Dance_Animation"); }));
+    if (LiftButton) LiftButton->onClick.addListener(ifAlive(this, &ExerciseScript::onLift));
+    if (Dance0Button)
+        Dance0Button->onClick.addListener(
+            ifAlive(this, [](ExerciseScript& gym) { gym.playDance("Dance_Animation_0"); }));
 }
 
 void ExerciseScript::OnEnable() { setUpLockedButtons(); }
@@ -98,16 +83,13 @@ void ExerciseScript::setUpLockedButtons() {
         }
         setAlpha(button, kLockedAlpha);
         setLockMark(button, true);
-        Ref<ExerciseScript> self(this);
-        button->onClick.addListener([self, i] {
-            if (self) self->unlock(i);
-        });
+        button->onClick.addListener(ifAlive(this, [i](ExerciseScript& gym) { gym.unlock(i); }));
     }
 }
 
 void ExerciseScript::unlock(int which) {
     if (!AdMgr::Instance) return;
-    Ref<ExerciseScript> self(this);
+    platform::Ref<ExerciseScript> self(this);
     AdMgr::Instance->OnRewardView(
         [self, which] {
             const LockedDance& locked = kLockedDances[which];
@@ -124,12 +106,10 @@ void ExerciseScript::SetDanceButton(Button* button, const std::string& dance, co
     setLockMark(button, false);
     setAlpha(button, 1.0f);
     button->onClick.removeAllListeners();
-    Ref<ExerciseScript> self(this);
-    button->onClick.addListener([self, dance, eventName] {
-        if (!self) return;
-        self->playDance(dance);
+    button->onClick.addListener(ifAlive(this, [dance, eventName](ExerciseScript& gym) {
+        gym.playDance(dance);
         if (AdMgr::Instance) AdMgr::Instance->FireEvent(eventName);
-    });
+    }));
 }
 
 void ExerciseScript::showButtons(bool status) {

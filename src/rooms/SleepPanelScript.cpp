@@ -6,8 +6,6 @@
 #include "home/UIScript.h"
 #include "pet/CharacterScript.h"
 #include "platform/animation/Animator.h"
-#include "platform/clock/Clock.h"
-#include "platform/clock/StampText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/random/Random.h"
@@ -58,22 +56,14 @@ void sleepSound(bool on) {
 } // namespace
 
 void SleepPanelScript::Start() {
-    platform::Ref<SleepPanelScript> self(this);
-    if (SleepButton)
-        SleepButton->onClick.addListener([self] {
-            if (self) self->onSwitch();
-        });
+    if (SleepButton) SleepButton->onClick.addListener(platform::ifAlive(this, &SleepPanelScript::onSwitch));
     showCharacterSleeping();
 }
 
 void SleepPanelScript::Update() {
     if (!sleeping() || UserData::Instance->sleepProgress() >= 1.0f) return;
     const float gain = kRestPerSecond * platform::Time::deltaTime();
-    UserData::UpdateUserData([gain] {
-        UserData& data = *UserData::Instance;
-        data.lastSleepTime = platform::StampText::format(platform::Clock::localNow());
-        data.sleepProgress(data.sleepProgress() + gain);
-    });
+    UserData::UpdateUserData([gain] { UserData::Instance->raiseNeed(Need::Rest, gain); });
 }
 
 void SleepPanelScript::showCharacterSleeping() {

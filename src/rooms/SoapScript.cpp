@@ -3,8 +3,6 @@
 #include "core/AudioManager.h"
 #include "core/UserData.h"
 #include "pet/CharacterScript.h"
-#include "platform/clock/Clock.h"
-#include "platform/clock/StampText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -20,11 +18,7 @@ constexpr float kGoneScale = 0.1f;
 // pet's dirt is refreshed either way.
 void cleanOnce() {
     if (UserData::Instance && UserData::Instance->washProgress() < 1.0f) {
-        UserData::UpdateUserData([] {
-            UserData& data = *UserData::Instance;
-            data.lastWashTime = platform::StampText::format(platform::Clock::localNow());
-            data.washProgress(data.washProgress() + kCleanPerBubble);
-        });
+        UserData::UpdateUserData([] { UserData::Instance->raiseNeed(Need::Cleanliness, kCleanPerBubble); });
     }
     if (CharacterScript* pet = CharacterScript::Instance.get()) pet->checkWashProgress();
 }

@@ -44,11 +44,7 @@ void SpeakerScript::Start() {
     } else {
         showToggle(false);
     }
-    platform::Ref<SpeakerScript> self(this);
-    if (recordVoice)
-        recordVoice->onClick.addListener([self] {
-            if (self) self->onToggle();
-        });
+    if (recordVoice) recordVoice->onClick.addListener(platform::ifAlive(this, &SpeakerScript::onToggle));
     if (permissionGranted() && !Microphone::devices().empty()) {
         _audioSource = getComponent<platform::AudioSource>();
         _clipSampleData.assign(kWindow, 0.0f);
@@ -159,10 +155,7 @@ void SpeakerScript::runStep(PlayerState step) {
 }
 
 void SpeakerScript::scheduleSwitch() {
-    platform::Ref<SpeakerScript> self(this);
-    invokeLater(static_cast<float>(recordTime), [self] {
-        if (self) self->SwitchState();
-    });
+    invokeLater(static_cast<float>(recordTime), platform::ifAlive(this, &SpeakerScript::SwitchState));
 }
 
 void SpeakerScript::onToggle() {

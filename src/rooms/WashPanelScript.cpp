@@ -4,9 +4,8 @@
 #include "core/AudioManager.h"
 #include "core/UserData.h"
 #include "home/UIScript.h"
+#include "pet/CharacterEvents.h"
 #include "pet/CharacterScript.h"
-#include "platform/clock/Clock.h"
-#include "platform/clock/StampText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -25,7 +24,6 @@ constexpr float kWaterPerSecond = 0.01f;
 constexpr float kSoapInterval = 0.1f;
 constexpr float kSoapGrowStep = 0.1f;
 constexpr float kSoapMaxScale = 1.5f;
-constexpr std::size_t kWcQuest = 2;
 
 bool nameHas(const GameObject* o, std::string_view part) {
     return o && o->name.find(part) != std::string::npos;
@@ -42,13 +40,14 @@ void setInteractable(platform::Button* button, bool status) {
 } // namespace
 
 void WashPanelScript::Start() {
-    if (!Instance) Instance = this;
-    if (ToiletButton) {
-        platform::Ref<WashPanelScript> self(this);
-        ToiletButton->onClick.addListener([self] {
-            if (self) self->onToilet();
-        });
+    if (!Instance) {
+        Instance = this;
+        CharacterEvents::subscribe(this, CharacterEvents::Kind::ToiletFinished,
+                                   [](WashPanelScript& room) { room.displayButtons(true); });
+        if (UIScript::Instance)
+            UIScript::Instance->onRoomReset.addListener(platform::ifAlive(this, &WashPanelScript::clearSoap));
     }
+    if (ToiletButton) ToiletButton->onClick.addListener(platform::ifAlive(this, &WashPanelScript::onToilet));
 }
 
 void WashPanelScript::Update() {
@@ -72,17 +71,14 @@ void WashPanelScript::watering() {
         }
         if (UserData::Instance) {
             const float dt = platform::Time::deltaTime();
-            UserData::UpdateUserData([dt] {
-                UserData& data = *UserData::Instance;
-                data.lastWashTime = platform::StampText::format(platform::Clock::localNow());
-                data.washProgress(data.washProgress() + kWaterPerSecond * dt);
-            });
+            UserData::UpdateUserData(
+                [dt] { UserData::Instance->raiseNeed(Need::Cleanliness, kWaterPerSecond * dt); });
         }
         // The spots go as the jet cleans, not only at the next room.
         if (CharacterScript* pet = CharacterScript::Instance.get()) pet->checkWashProgress();
     }
     if (!Input::getMouseButtonUp(0)) return;
-    if (Water) Water->setActive(false);
+    setActive(Water, false);
     isWatering = false;
     if (AudioManager::Instance) AudioManager::Instance->Stop("shower");
     offerInterstitial();
@@ -129,12 +125,7 @@ void WashPanelScript::onToilet() {
     if (UIScript::Instance) UIScript::Instance->SetButtonsStatus(false);
     CharacterScript::isToilet = true;
     displayButtons(false);
-    if (UserData::Instance) {
-        UserData::UpdateUserData([] {
-            std::vector<DailyQuestData>& quests = UserData::Instance->listDailyQuest;
-            if (quests.size() > kWcQuest && !quests[kWcQuest].isCompleted)
-                quests[kWcQuest].isCompleted = true;
-        });
-    }
+    if (UserData::Instance)
+        UserData::UpdateUserData([] { UserData::Instance->completeQuest(Quest::WcOnce); });
     if (AdMgr::Instance) AdMgr::Instance->FireEvent("WC_Count");
 }

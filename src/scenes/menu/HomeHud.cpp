@@ -37,15 +37,17 @@ const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
 
 const char* const kRoomTitles[5] = {"Living Room", "Kitchen", "Bathroom", "Bedroom", "Gym"};
 
-struct Need {
+// How the bar of each need looks.
+struct NeedLook {
+    Need need;
     const char* icon;
     Color fill;
 };
-const Need kNeeds[5] = {{"Images/UI/icon_play.png", {0.64f, 0.48f, 0.98f, 1.0f}},
-                        {"Images/UI/icon_food.png", {1.0f, 0.62f, 0.24f, 1.0f}},
-                        {"Images/UI/icon_wash.png", {0.32f, 0.7f, 1.0f, 1.0f}},
-                        {"Images/UI/icon_sleep.png", {0.45f, 0.5f, 0.96f, 1.0f}},
-                        {"Images/UI/icon_fitness.png", {0.36f, 0.8f, 0.42f, 1.0f}}};
+const NeedLook kNeedLooks[] = {{Need::Play, "Images/UI/icon_play.png", {0.64f, 0.48f, 0.98f, 1.0f}},
+                               {Need::Satiety, "Images/UI/icon_food.png", {1.0f, 0.62f, 0.24f, 1.0f}},
+                               {Need::Cleanliness, "Images/UI/icon_wash.png", {0.32f, 0.7f, 1.0f, 1.0f}},
+                               {Need::Rest, "Images/UI/icon_sleep.png", {0.45f, 0.5f, 0.96f, 1.0f}},
+                               {Need::Fitness, "Images/UI/icon_fitness.png", {0.36f, 0.8f, 0.42f, 1.0f}}};
 
 // A square button on a card, with an icon as child 0.
 Button& iconButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor,
@@ -84,31 +86,25 @@ void coinCounter(Scene& scene, GameObject& hud) {
 GameObject& needBars(Scene& scene, GameObject& hud, UIScript& ui) {
     RectTransform& row = UiFactory::rect(scene, hud, "Progresses", UiFactory::kTop, Vec2(0.0f, -130.0f),
                                          Vec2(1060.0f, 200.0f));
-    Image* fills[5] = {};
-    static constexpr const char* kFillNames[5] = {"gameProgress", "eatingProgress", "washProgress",
-                                                  "sleepProgress", "exrciseProgress"};
-    for (int i = 0; i < 5; ++i) {
+    for (const NeedLook& look : kNeedLooks) {
+        const std::size_t i = indexOf(look.need);
         const float x = -420.0f + 210.0f * static_cast<float>(i);
         Button& bar =
             UiFactory::button(scene, row.gameObject(), HomeHud::kBarNames[i], UiFactory::kCentre,
                               Vec2(x, 0.0f), Vec2(196.0f, 190.0f), "Images/UI/panel.png", "", kCard);
         GameObject& o = bar.gameObject();
         UiFactory::decoration(scene, o, "Icon", UiFactory::kCentre, Vec2(0.0f, 24.0f), Vec2(112.0f, 112.0f),
-                              kNeeds[i].icon);
+                              look.icon);
         UiFactory::decoration(scene, o, "Frame", UiFactory::kCentre, Vec2(0.0f, -58.0f), Vec2(168.0f, 40.0f),
                               "Images/UI/bar_frame.png");
-        Image& fill = UiFactory::decoration(scene, o, kFillNames[i], UiFactory::kCentre, Vec2(0.0f, -58.0f),
-                                            Vec2(154.0f, 28.0f), "Images/UI/bar_fill.png", kNeeds[i].fill);
+        Image& fill = UiFactory::decoration(scene, o, UIScript::needBarName(look.need), UiFactory::kCentre,
+                                            Vec2(0.0f, -58.0f), Vec2(154.0f, 28.0f), "Images/UI/bar_fill.png",
+                                            look.fill);
         fill.type = Image::Type::Filled;
         fill.fillMethod = Image::FillMethod::Horizontal;
         fill.setFillAmount(0.0f);
-        fills[i] = &fill;
+        ui.needBar(look.need) = &fill;
     }
-    ui.gameProgress = fills[0];
-    ui.eatingProgress = fills[1];
-    ui.washProgress = fills[2];
-    ui.sleepProgress = fills[3];
-    ui.exrciseProgress = fills[4];
     return row.gameObject();
 }
 

@@ -15,7 +15,7 @@ using testsupport::HomeScene;
 
 namespace {
 
-class RateUsPanelTest : public ::testing::Test {
+class RateUsPanelScriptTest : public ::testing::Test {
 protected:
     testsupport::GameWorld world;
     HomeScene home{world};
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(RateUsPanelTest, StarsLightUpToTheOneChosen) {
+TEST_F(RateUsPanelScriptTest, StarsLightUpToTheOneChosen) {
     openPrompt();
     RateUsPanelScript& p = prompt();
     ASSERT_TRUE(p.goldStar && p.greystar && p.goldStar != p.greystar);
@@ -70,7 +70,7 @@ TEST_F(RateUsPanelTest, StarsLightUpToTheOneChosen) {
     EXPECT_FALSE(UserData::Instance->appRated) << "choosing is not answering";
 }
 
-TEST_F(RateUsPanelTest, CloseMarksRatedWithoutSavingAndNeverAsksTheStore) {
+TEST_F(RateUsPanelScriptTest, CloseMarksRatedWithoutSavingAndNeverAsksTheStore) {
     openPrompt();
     home.click("closeButton");
     EXPECT_FALSE(prompt().gameObject().activeSelf());
@@ -88,7 +88,7 @@ TEST_F(RateUsPanelTest, CloseMarksRatedWithoutSavingAndNeverAsksTheStore) {
     EXPECT_FALSE(prompt().gameObject().activeSelf());
 }
 
-TEST_F(RateUsPanelTest, RateWithoutAStoreOpensTheStorePageOnce) {
+TEST_F(RateUsPanelScriptTest, RateWithoutAStoreOpensTheStorePageOnce) {
     ASSERT_FALSE(AppInfo::storeHost().empty());
     openPrompt();
     home.click("Star4");
@@ -104,7 +104,7 @@ TEST_F(RateUsPanelTest, RateWithoutAStoreOpensTheStorePageOnce) {
     EXPECT_TRUE(AppInfo::takeRecentlyOpened().empty());
 }
 
-TEST_F(RateUsPanelTest, ATicketServesOneLaunchSoTheNextAsksForAFreshOne) {
+TEST_F(RateUsPanelScriptTest, ATicketServesOneLaunchSoTheNextAsksForAFreshOne) {
     StoreReview::setServiceAvailable(true);
     openPrompt();
     AppRating& flow = *prompt().appRating;
@@ -126,7 +126,7 @@ TEST_F(RateUsPanelTest, ATicketServesOneLaunchSoTheNextAsksForAFreshOne) {
 }
 
 // A store that gives a ticket but cannot show the prompt with it.
-TEST_F(RateUsPanelTest, AFailedLaunchOpensTheStorePage) {
+TEST_F(RateUsPanelScriptTest, AFailedLaunchOpensTheStorePage) {
     StoreReview::setServiceAvailable(true);
     openPrompt();
     AppRating& flow = *prompt().appRating;

@@ -15,7 +15,7 @@ using testsupport::HomeScene;
 
 namespace {
 
-class DailyQuestPanelTest : public ::testing::Test {
+class DailyQuestPanelScriptTest : public ::testing::Test {
 protected:
     testsupport::GameWorld world;
     HomeScene home{world};
@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(DailyQuestPanelTest, RowsShowTheQuestsOfTheRecordInTheirThreeStates) {
+TEST_F(DailyQuestPanelScriptTest, RowsShowTheQuestsOfTheRecordInTheirThreeStates) {
     startWith({0, 1, 4}, {1});
     openPanel();
     for (int i = 0; i < 9; ++i) {
@@ -86,7 +86,7 @@ struct ResetCase {
     bool resets;
 };
 
-class DailyResetTest : public DailyQuestPanelTest, public ::testing::WithParamInterface<ResetCase> {};
+class DailyResetTest : public DailyQuestPanelScriptTest, public ::testing::WithParamInterface<ResetCase> {};
 
 TEST_P(DailyResetTest, ADayAfterTheLastResetStartsTheQuestsAgain) {
     const ResetCase& c = GetParam();
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Play full and its reward paid: the pet pays nothing more until a new day clears its flag.
-TEST_F(DailyQuestPanelTest, AFullNeedPaysAndCompletesItsQuestAgainAfterTheReset) {
+TEST_F(DailyQuestPanelScriptTest, AFullNeedPaysAndCompletesItsQuestAgainAfterTheReset) {
     startWith({6}, {6}, [](UserData& d) {
         d.GameProgress = 1.0f;
         d.isGameRewardReceived = true;
@@ -147,7 +147,7 @@ TEST_F(DailyQuestPanelTest, AFullNeedPaysAndCompletesItsQuestAgainAfterTheReset)
     EXPECT_TRUE(button(6, "Claim").interactable);
 }
 
-TEST_F(DailyQuestPanelTest, AnUnreadableDayStampStartsTheDayNowInsteadOfNeverResetting) {
+TEST_F(DailyQuestPanelScriptTest, AnUnreadableDayStampStartsTheDayNowInsteadOfNeverResetting) {
     startWith({0}, {0}, [](UserData& d) { d.lastPlayTime = "not a time"; });
     openPanel();
     EXPECT_TRUE(quest(0).rewardReceived);
@@ -157,7 +157,7 @@ TEST_F(DailyQuestPanelTest, AnUnreadableDayStampStartsTheDayNowInsteadOfNeverRes
     EXPECT_FALSE(quest(0).isCompleted);
 }
 
-TEST_F(DailyQuestPanelTest, AClaimPays150OnceAndDisablesItsRow) {
+TEST_F(DailyQuestPanelScriptTest, AClaimPays150OnceAndDisablesItsRow) {
     startWith({0, 2});
     openPanel();
     home.click("Quest2/Claim");
@@ -174,7 +174,7 @@ TEST_F(DailyQuestPanelTest, AClaimPays150OnceAndDisablesItsRow) {
     EXPECT_FALSE(quest(0).rewardReceived);
 }
 
-TEST_F(DailyQuestPanelTest, TheBadgeGoesTheFrameAfterTheLastRewardIsTaken) {
+TEST_F(DailyQuestPanelScriptTest, TheBadgeGoesTheFrameAfterTheLastRewardIsTaken) {
     startWith({3, 7});
     openPanel();
     world.engine().step();
@@ -187,7 +187,7 @@ TEST_F(DailyQuestPanelTest, TheBadgeGoesTheFrameAfterTheLastRewardIsTaken) {
     EXPECT_FALSE(badgeShown());
 }
 
-TEST_F(DailyQuestPanelTest, AWatchedAdPaysTheDoubledReward) {
+TEST_F(DailyQuestPanelScriptTest, AWatchedAdPaysTheDoubledReward) {
     startWith({5});
     openPanel();
     ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f));
@@ -200,7 +200,7 @@ TEST_F(DailyQuestPanelTest, AWatchedAdPaysTheDoubledReward) {
     EXPECT_FALSE(button(5, "Claim").interactable);
 }
 
-TEST_F(DailyQuestPanelTest, ADoubledClaimWhoseAdEndsEarlyChangesNothing) {
+TEST_F(DailyQuestPanelScriptTest, ADoubledClaimWhoseAdEndsEarlyChangesNothing) {
     startWith({5});
     openPanel();
     ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f));
@@ -217,7 +217,7 @@ TEST_F(DailyQuestPanelTest, ADoubledClaimWhoseAdEndsEarlyChangesNothing) {
 }
 
 // The doubling ad is on screen while the plain claim goes through: the quest pays once.
-TEST_F(DailyQuestPanelTest, AQuestClaimedWhileItsAdRunsIsNotPaidAgain) {
+TEST_F(DailyQuestPanelScriptTest, AQuestClaimedWhileItsAdRunsIsNotPaidAgain) {
     startWith({5});
     openPanel();
     ASSERT_TRUE(home.stepUntil([] { return AdMgr::Instance->IsRewardReady(); }, 20.0f));
