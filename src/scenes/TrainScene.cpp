@@ -9,7 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "scenes/menu/BodyPieces.h"
+#include "scenes/dog/BodyPieces.h"
 #include "scenes/minigame/GameHud.h"
 #include "scenes/train/TrackKit.h"
 #include "scenes/train/TrainBackdrop.h"

@@ -19,7 +19,7 @@
 #include "scenes/hideandseek/DogFigure.h"
 #include "scenes/hideandseek/FootPrintFade.h"
 #include "scenes/hideandseek/MatchEndBrake.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 using platform::Color;
 using platform::GameObject;

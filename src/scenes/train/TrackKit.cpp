@@ -8,7 +8,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 using platform::Color;
 using platform::GameObject;
