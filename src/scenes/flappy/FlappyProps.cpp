@@ -2,6 +2,7 @@
 
 #include "minigames/flappy/CloudScript.h"
 #include "minigames/flappy/TubeScript.h"
+#include "minigames/frame/ContactTags.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/kit/PropKit.h"
@@ -27,7 +28,7 @@ const Color kRim(0.08f, 0.36f, 0.12f, 1.0f);
 // One pipe pointing at the gap: `side` +1 hangs from above, -1 stands from below.
 void pipe(Scene& scene, GameObject& tube, const char* name, float side) {
     GameObject& part = scene.createObject(name, &tube);
-    part.tag = "Obstacle";
+    part.tag = ContactTags::kObstacle;
     const float lipCentre = side * (FlappyProps::kGapHalf + kLipHeight * 0.5f);
     const float bodyCentre = side * (FlappyProps::kGapHalf + kLipHeight + kPipeLength * 0.5f);
     PropKit kit;
@@ -52,7 +53,7 @@ GameObject& FlappyProps::tube(Scene& scene) {
     pipe(scene, tube, "Top", 1.0f);
     pipe(scene, tube, "Bottom", -1.0f);
     GameObject& gap = scene.createObject("Gap", &tube);
-    gap.tag = "Score";
+    gap.tag = ContactTags::kScore;
     gap.addComponent<BoxCollider>(Vec3(0.4f, 2.0f * kGapHalf, 2.0f)).setTrigger(true);
     return tube;
 }

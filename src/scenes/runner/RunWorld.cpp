@@ -1,5 +1,6 @@
 #include "scenes/runner/RunWorld.h"
 
+#include "minigames/frame/ContactTags.h"
 #include "minigames/runner/RunFloorScript.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -54,7 +55,7 @@ void segmentLook(Scene& scene, GameObject& segment) {
 
 GameObject& obstacleTemplate(Scene& scene) {
     GameObject& o = scene.createTemplate("Obstacle");
-    o.tag = "Obstacle";
+    o.tag = ContactTags::kObstacle;
     o.addComponent<platform::BoxCollider>(Vec3(1.4f, 1.0f, 1.0f));
     PropKit kit;
     // A crate with red and white hazard bands: it reads against the sandy track from afar.
@@ -67,7 +68,7 @@ GameObject& obstacleTemplate(Scene& scene) {
 
 GameObject& coinTemplate(Scene& scene) {
     GameObject& c = scene.createTemplate("Coin");
-    c.tag = "Score";
+    c.tag = ContactTags::kScore;
     auto& volume = c.addComponent<platform::SphereCollider>();
     volume.setRadius(0.5f);
     volume.setTrigger(true);
