@@ -74,8 +74,6 @@ void TrainScene::build(Scene& scene) {
     player.TrackController = &track;
     rig.TrackController = &track;
 
-    GameHud::Options options;
-    options.hint = "Tap to flip the train";
-    const GameHud::Widgets hud = GameHud::build(scene, player, options);
+    const GameHud::Widgets hud = GameHud::build(scene, player);
     trigger.currentScoreText = hud.currentScoreText;
 }
