@@ -9,8 +9,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 
-#include <string_view>
-
 using platform::Button;
 using platform::Color;
 using platform::GameObject;
