@@ -82,5 +82,5 @@ void FlappyScene::build(Scene& scene) {
     tubes.addComponent<TubeControllerScript>().Tube = &FlappyProps::tube(scene);
 
     FlappyCharacter& flappy = pet(scene, cameraObject);
-    GameHud::build(scene, flappy, {.hint = std::string(MiniGames::kFlappy.tutorialHint)});
+    GameHud::build(scene, flappy);
 }

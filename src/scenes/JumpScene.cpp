@@ -52,5 +52,5 @@ void JumpScene::build(platform::Scene& scene) {
     JumpCharacterScript& player = pet(scene);
     player.platformControllerScript = &platforms;
     player.cameraPosition = &rig;
-    GameHud::build(scene, player, {.hint = "Hold left or right to steer"});
+    GameHud::build(scene, player);
 }

@@ -51,7 +51,7 @@ void RunScene::build(platform::Scene& scene) {
     RunnerScript& player = pet(scene);
     const RunWorld::Templates templates = RunWorld::templates(scene);
     RunWorld::firstSegment(scene, *templates.floor);
-    const GameHud::Widgets hud = GameHud::build(scene, player, {.hint = "Drag to dodge"});
+    const GameHud::Widgets hud = GameHud::build(scene, player);
     // Below the pet, on the empty road nearest the camera.
     if (auto* rect = hud.TutorialPanel->getComponent<platform::RectTransform>())
         rect->anchoredPosition = platform::Vec2(0.0f, -660.0f);

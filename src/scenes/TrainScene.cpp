@@ -9,7 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "scenes/menu/BodyPieces.h"
+#include "scenes/dog/BodyPieces.h"
 #include "scenes/minigame/GameHud.h"
 #include "scenes/train/TrackKit.h"
 #include "scenes/train/TrainBackdrop.h"
@@ -74,8 +74,6 @@ void TrainScene::build(Scene& scene) {
     player.TrackController = &track;
     rig.TrackController = &track;
 
-    GameHud::Options options;
-    options.hint = "Tap to flip the train";
-    const GameHud::Widgets hud = GameHud::build(scene, player, options);
+    const GameHud::Widgets hud = GameHud::build(scene, player);
     trigger.currentScoreText = hud.currentScoreText;
 }

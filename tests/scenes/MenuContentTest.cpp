@@ -282,5 +282,18 @@ TEST_F(MenuContent, SkyIsTheDaySkyOfTheNormalForm) {
     EXPECT_EQ(RenderSettings::skybox(), CharacterScript::Instance->normalSkybox);
 }
 
+TEST_F(MenuContent, EveryChooserTileShowsItsGamesNameAndPicture) {
+    const std::pair<std::string, std::string> tiles[] = {{"FlappyButton", "Flappy"},
+                                                         {"JumpButton", "Jump"},
+                                                         {"RunButton", "Runner"},
+                                                         {"TrainButton", "Train"},
+                                                         {"HideAndSeekButton", "Hide & Seek"}};
+    for (const auto& [button, name] : tiles) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(object(button + "/Name").getComponent<Text>()->text, name);
+        EXPECT_NE(object(button + "/Picture").getComponent<Image>()->sprite, nullptr);
+    }
+}
+
 } // namespace
 } // namespace scenetest

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "minigames/flappy/TubeScript.h"
+#include "minigames/frame/ContactTags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -66,11 +67,11 @@ void FlappyCharacter::Update() {
 void FlappyCharacter::OnTriggerEnter(platform::Collider& other) {
     if (isDead) return;
     const std::string& tag = other.gameObject().tag;
-    if (tag == "Score") {
+    if (tag == ContactTags::kScore) {
         ++score;
         if (currentScoreText) currentScoreText->text = std::to_string(score);
         play("point");
-    } else if (tag == "Obstacle") {
+    } else if (tag == ContactTags::kObstacle) {
         endOfRun(true);
     }
 }

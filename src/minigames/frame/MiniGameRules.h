@@ -1,24 +1,28 @@
 #pragma once
 // What the five mini-games do differently inside the shared run frame: names, events, the end
-// of a run, the coin sound and the restart's interstitial requests. One row per game, as data.
+// of a run, the coin sound, the restart's interstitial requests, and what the chooser's tile and
+// the tutorial card say. One row per game, as data.
 
 #include "core/UserData.h"
 
 #include <array>
 #include <string_view>
 
+/// A role the player picks before the play (hide-and-seek's hide and seek).
+struct MiniGameRole {
+    /// Above the live score: what it counts in this role.
+    std::string_view caption;
+    /// Shown from the pick until the play begins.
+    std::string_view hint;
+};
+
 struct MiniGameRules {
-    /// Short name of the game ("Flappy"), as the chooser's button names it.
-    std::string_view game;
-    /// The class of the game's player component.
-    std::string_view playerComponent;
+    /// The game's name on the chooser's tile.
+    std::string_view title;
+    /// The game's picture on the chooser's tile and on its tutorial card.
+    std::string_view picture;
     /// The scene the game lives in; the restart loads it again.
     std::string_view scene;
-    /// Names of the class-wide started and ended flags of the player component.
-    std::string_view startedFlag;
-    std::string_view endedFlag;
-    /// True when the run's score is a class-wide field rather than one per object.
-    bool scoreClassWide = false;
     /// The best score of this game in the record.
     int UserData::*bestScore = nullptr;
     /// Sent once per run start (by the chooser, or by the restart).
@@ -37,16 +41,15 @@ struct MiniGameRules {
     int restartInterstitials = 1;
     /// The one-line hint of the tutorial panel.
     std::string_view tutorialHint;
+    /// The roles to pick from, in the order of the role buttons (empty for a game without).
+    std::array<MiniGameRole, 2> roles{};
 };
 
 namespace MiniGames {
 
-inline constexpr MiniGameRules kFlappy{.game = "Flappy",
-                                       .playerComponent = "FlappyCharacter",
+inline constexpr MiniGameRules kFlappy{.title = "Flappy",
+                                       .picture = "Images/UI/game_flappy.png",
                                        .scene = "Flappy",
-                                       .startedFlag = "isStartGame",
-                                       .endedFlag = "isDead",
-                                       .scoreClassWide = false,
                                        .bestScore = &UserData::highestScoreFlappy,
                                        .countEvent = "Flappy_Count",
                                        .playTimePrefix = "Flappy_PlayTime ",
@@ -56,12 +59,9 @@ inline constexpr MiniGameRules kFlappy{.game = "Flappy",
                                        .coinVolume = 0.1f,
                                        .restartInterstitials = 2,
                                        .tutorialHint = "Tap to fly"};
-inline constexpr MiniGameRules kJump{.game = "Jump",
-                                     .playerComponent = "JumpCharacterScript",
+inline constexpr MiniGameRules kJump{.title = "Jump",
+                                     .picture = "Images/UI/game_jump.png",
                                      .scene = "Jump",
-                                     .startedFlag = "isStartGame",
-                                     .endedFlag = "isDead",
-                                     .scoreClassWide = false,
                                      .bestScore = &UserData::highestScoreJump,
                                      .countEvent = "Jump_Count",
                                      .playTimePrefix = "Jump_PlayTime",
@@ -71,12 +71,9 @@ inline constexpr MiniGameRules kJump{.game = "Jump",
                                      .coinVolume = 0.1f,
                                      .restartInterstitials = 1,
                                      .tutorialHint = "Hold left or right to steer"};
-inline constexpr MiniGameRules kRunner{.game = "Run",
-                                       .playerComponent = "RunnerScript",
+inline constexpr MiniGameRules kRunner{.title = "Runner",
+                                       .picture = "Images/UI/game_run.png",
                                        .scene = "Run",
-                                       .startedFlag = "gameStart",
-                                       .endedFlag = "isDead",
-                                       .scoreClassWide = true,
                                        .bestScore = &UserData::highestScoreRun,
                                        .countEvent = "Run_Count",
                                        .playTimePrefix = "Run_PlayTime",
@@ -86,12 +83,9 @@ inline constexpr MiniGameRules kRunner{.game = "Run",
                                        .coinVolume = 0.1f,
                                        .restartInterstitials = 1,
                                        .tutorialHint = "Drag to dodge"};
-inline constexpr MiniGameRules kTrain{.game = "Train",
-                                      .playerComponent = "TrainScript",
+inline constexpr MiniGameRules kTrain{.title = "Train",
+                                      .picture = "Images/UI/game_train.png",
                                       .scene = "Train",
-                                      .startedFlag = "isStartGame",
-                                      .endedFlag = "isDead",
-                                      .scoreClassWide = false,
                                       .bestScore = &UserData::highestScoreTrain,
                                       .countEvent = "Train_Count",
                                       .playTimePrefix = "Train_PlayTime",
@@ -101,27 +95,23 @@ inline constexpr MiniGameRules kTrain{.game = "Train",
                                       .coinVolume = 0.5f,
                                       .restartInterstitials = 1,
                                       .tutorialHint = "Tap to flip the train"};
-// Hide-and-seek keeps one status field for started and ended, and decides its own end.
-inline constexpr MiniGameRules kHideAndSeek{.game = "HideAndSeek",
-                                            .playerComponent = "HideAndSeekController",
-                                            .scene = "HideAndSeek",
-                                            .startedFlag = "currentStatus",
-                                            .endedFlag = "currentStatus",
-                                            .scoreClassWide = true,
-                                            .bestScore = &UserData::highestScoreHide,
-                                            .countEvent = "HideAndSeek_Count",
-                                            .playTimePrefix = "HideAndSeek_PlayTime",
-                                            .endSound = "",
-                                            .endedFlagAtOnce = true,
-                                            .endWait = 0.0f,
-                                            .coinVolume = 0.5f,
-                                            .restartInterstitials = 1,
-                                            .tutorialHint = "Drag the stick to move"};
-
-/// Every game, in the chooser's order.
-inline constexpr std::array<const MiniGameRules*, 5> kAll{&kFlappy, &kJump, &kRunner, &kTrain, &kHideAndSeek};
-
-/// The row of a scene name; nullptr for a scene that is no mini-game.
-[[nodiscard]] const MiniGameRules* byScene(std::string_view scene);
+// Hide-and-seek decides its own end, and the player picks a role before the countdown.
+inline constexpr MiniGameRules kHideAndSeek{
+    .title = "Hide & Seek",
+    .picture = "Images/UI/game_hide.png",
+    .scene = "HideAndSeek",
+    .bestScore = &UserData::highestScoreHide,
+    .countEvent = "HideAndSeek_Count",
+    .playTimePrefix = "HideAndSeek_PlayTime",
+    .endSound = "",
+    .endedFlagAtOnce = true,
+    .endWait = 0.0f,
+    .coinVolume = 0.5f,
+    .restartInterstitials = 1,
+    .tutorialHint = "Tap, then pick: hide or seek",
+    .roles = {
+        {{.caption = "bots the seeker caught (of 6)",
+          .hint = "Keep out of the seeker's sight and grab coins"},
+         {.caption = "bots you caught (of 6)", .hint = "Follow the footprints to catch the hidden bots"}}}};
 
 } // namespace MiniGames

@@ -52,30 +52,22 @@ void MiniGameScript::OnEnable() {
 
 void MiniGameScript::beginRun() {
     lastPlayTime = platform::Clock::localNow();
-    Ref<MiniGameScript> self(this);
-    if (claimButton)
-        claimButton->onClick.addListener([self] {
-            if (self) self->onClaim();
-        });
+    if (claimButton) claimButton->onClick.addListener(platform::ifAlive(this, &MiniGameScript::onClaim));
     if (restartButton)
-        restartButton->onClick.addListener([self] {
-            if (self) self->onRestart();
-        });
+        restartButton->onClick.addListener(platform::ifAlive(this, &MiniGameScript::onRestart));
     if (bonusButton) {
         bonusButton->interactable = true;
-        bonusButton->onClick.addListener([self] {
-            if (self) self->onBonus();
-        });
+        bonusButton->onClick.addListener(platform::ifAlive(this, &MiniGameScript::onBonus));
     }
     score = 0;
     if (started_) *started_ = false;
     if (ended_) *ended_ = false;
-    if (EndPanel) EndPanel->setActive(false);
+    platform::setActive(EndPanel, false);
 }
 
 bool MiniGameScript::takeFirstTap() {
     if (!platform::Input::getMouseButtonDown()) return false;
-    if (TutorialPanel) TutorialPanel->setActive(false);
+    platform::setActive(TutorialPanel, false);
     if (tapped_ || runStarted()) return false;
     tapped_ = true;
     if (started_) *started_ = true;
@@ -103,7 +95,7 @@ platform::Routine MiniGameScript::waitForEnd() {
 }
 
 void MiniGameScript::showEndPanel() {
-    if (EndPanel) EndPanel->setActive(true);
+    platform::setActive(EndPanel, true);
     const int points = runScore();
     setText(endScoreText, "Score: " + std::to_string(points));
     setText(endCoinsText, std::to_string(coinReward()));

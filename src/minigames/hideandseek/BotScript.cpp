@@ -92,7 +92,7 @@ void BotScript::whileCaught() {
     setVelocity(*this, Vec3(0.0f));
     GameObject* m = model(*this);
     if (HideAndSeekController::isSeeking && m) m->setActive(true);
-    if (GameObject* mark = marker(*this)) mark->setActive(true);
+    platform::setActive(marker(*this), true);
     play(m, "Idle");
 }
 
@@ -101,12 +101,12 @@ void BotScript::whileFree() {
         if (auto* prints = getComponent<CreateDogFootPrintScript>()) prints->startCreateFootPrint();
         isInit = true;
     }
-    if (GameObject* mark = marker(*this)) mark->setActive(false);
+    platform::setActive(marker(*this), false);
     GameObject* m = model(*this);
     if (HideAndSeekController::isSeeking) {
         // Only the footprints give a bot away to a seeking player.
         setTrigger(*this, true);
-        if (m) m->setActive(false);
+        platform::setActive(m, false);
     } else {
         setTrigger(*this, false);
         play(m, "Walk_Animation");

@@ -12,13 +12,13 @@
 
 #include <string>
 
-using platform::Ref;
+using platform::setActive;
 
 namespace {
 
-void show(platform::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
+// The role buttons' order in the game's row.
+constexpr std::size_t kHideRole = 0;
+constexpr std::size_t kSeekRole = 1;
 
 std::string nearest(float seconds) {
     return std::to_string(static_cast<int>(platform::roundToEven(seconds)));
@@ -44,26 +44,28 @@ void HideAndSeekController::onRunStart() {
     currentStatus = GameStatus::init;
     if (endGameText) endScoreText = endGameText;
     displayUI(false);
-    Ref<HideAndSeekController> self(this);
-    if (HideButton)
-        HideButton->onClick.addListener([self] {
-            if (self) self->onHide();
-        });
-    if (SeekButton)
-        SeekButton->onClick.addListener([self] {
-            if (self) self->onSeek();
-        });
+    setActive(CaughtCaption, false);
+    setActive(RoleHintPanel, false);
+    if (HideButton) HideButton->onClick.addListener(platform::ifAlive(this, &HideAndSeekController::onHide));
+    if (SeekButton) SeekButton->onClick.addListener(platform::ifAlive(this, &HideAndSeekController::onSeek));
 }
 
 void HideAndSeekController::displayUI(bool status) {
-    show(PlayBackgroundImage, status);
-    show(HideButton, status);
-    show(SeekButton, status);
+    setActive(PlayBackgroundImage, status);
+    setActive(HideButton, status);
+    setActive(SeekButton, status);
 }
 
 void HideAndSeekController::hideButtons() {
-    show(HideButton, false);
-    show(SeekButton, false);
+    setActive(HideButton, false);
+    setActive(SeekButton, false);
+}
+
+void HideAndSeekController::showRole(const MiniGameRole& role) {
+    if (CaughtCaption) CaughtCaption->text = std::string(role.caption);
+    setActive(CaughtCaption, true);
+    if (roleHintText) roleHintText->text = std::string(role.hint);
+    setActive(RoleHintPanel, true);
 }
 
 void HideAndSeekController::onHide() {
@@ -72,6 +74,7 @@ void HideAndSeekController::onHide() {
     hideButtons();
     if (playerScript) playerScript->setJoystickStatus(true);
     isSeeking = false;
+    showRole(rules().roles[kHideRole]);
 }
 
 void HideAndSeekController::onSeek() {
@@ -83,11 +86,12 @@ void HideAndSeekController::onSeek() {
         playerScript->setJoystickStatus(true);
     }
     isSeeking = true;
+    showRole(rules().roles[kSeekRole]);
 }
 
 void HideAndSeekController::Update() {
     if (currentStatus == GameStatus::init && platform::Input::getMouseButtonDown()) {
-        if (TutorialPanel) TutorialPanel->setActive(false);
+        setActive(TutorialPanel, false);
         displayUI(true);
     }
     if (currentStatus == GameStatus::start) countDown();
@@ -95,12 +99,13 @@ void HideAndSeekController::Update() {
 }
 
 void HideAndSeekController::countDown() {
-    show(waitTimeText, true);
+    setActive(waitTimeText, true);
     currentWaitTime -= platform::Time::deltaTime();
     if (waitTimeText) waitTimeText->text = nearest(currentWaitTime);
     if (currentWaitTime <= 0.0f) {
-        show(waitTimeText, false);
-        show(PlayBackgroundImage, true);
+        setActive(waitTimeText, false);
+        setActive(RoleHintPanel, false);
+        setActive(PlayBackgroundImage, true);
         currentStatus = GameStatus::playing;
     }
 }

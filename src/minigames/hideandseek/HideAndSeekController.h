@@ -45,6 +45,11 @@ public:
     platform::Text* waitTimeText = nullptr;
     /// Seconds left.
     platform::Text* playTimeText = nullptr;
+    /// Above the live count: what it counts in the role picked (hidden until the pick).
+    platform::Text* CaughtCaption = nullptr;
+    /// The picked role's hint, shown through the countdown.
+    platform::GameObject* RoleHintPanel = nullptr;
+    platform::Text* roleHintText = nullptr;
 
     float currentWaitTime = kWaitTime;
     float currentPlayTime = kPlayTime;
@@ -73,6 +78,8 @@ protected:
     void onRunStart() override;
 
 private:
+    /// Shows what the picked role counts and how it is played.
+    void showRole(const MiniGameRole& role);
     void countDown();
     void play();
 };

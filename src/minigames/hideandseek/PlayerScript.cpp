@@ -80,7 +80,7 @@ void PlayerScript::hide(float h, float v) {
 }
 
 void PlayerScript::seekCountdown() {
-    if (lineOfSight) lineOfSight->gameObject().setActive(true);
+    platform::setActive(lineOfSight, true);
     const float dt = platform::Time::deltaTime();
     platform::Transform& t = transform();
     if (t.localScale().y < kGrownScale) t.setLocalScale(t.localScale() + Vec3(dt));

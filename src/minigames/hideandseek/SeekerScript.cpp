@@ -43,8 +43,8 @@ void SeekerScript::Update() {
 
 void SeekerScript::grow() {
     if (auto* box = getComponent<platform::BoxCollider>()) box->setTrigger(true);
-    if (lineOfSight) lineOfSight->gameObject().setActive(true);
-    if (GameObject* model = gameObject().child(0)) model->setActive(true);
+    platform::setActive(lineOfSight, true);
+    platform::setActive(gameObject().child(0), true);
     const float dt = platform::Time::deltaTime();
     platform::Transform& t = transform();
     if (t.localScale().y < kGrownScale) t.setLocalScale(t.localScale() + Vec3(dt));

@@ -1,6 +1,7 @@
 #include "minigames/runner/RunnerScript.h"
 
 #include "core/AudioManager.h"
+#include "minigames/frame/ContactTags.h"
 #include "minigames/runner/RunFloorScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
@@ -17,8 +18,6 @@ using platform::Input;
 using platform::Vec3;
 
 namespace {
-constexpr const char* kCoinTag = "Score";
-constexpr const char* kObstacleTag = "Obstacle";
 constexpr const char* kCrashState = "Idle";
 } // namespace
 
@@ -47,9 +46,9 @@ void RunnerScript::Update() {
 void RunnerScript::OnTriggerEnter(platform::Collider& other) {
     if (!gameStart || isDead) return;
     platform::GameObject& o = other.gameObject();
-    if (o.tag == kCoinTag) {
+    if (o.tag == ContactTags::kScore) {
         collect(o);
-    } else if (o.tag == kObstacleTag) {
+    } else if (o.tag == ContactTags::kObstacle) {
         StartEndGame();
     }
 }

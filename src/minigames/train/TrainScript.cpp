@@ -69,5 +69,5 @@ void TrainScript::reset() {
     isStartGame = false;
     destinationIndex = 0;
     TrainCameraScript::destinationIndex = 0;
-    if (platform::GameObject* model = gameObject().child(0)) model->setActive(true);
+    platform::setActive(gameObject().child(0), true);
 }

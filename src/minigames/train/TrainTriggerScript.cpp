@@ -1,6 +1,7 @@
 #include "minigames/train/TrainTriggerScript.h"
 
 #include "core/AudioManager.h"
+#include "minigames/frame/ContactTags.h"
 #include "minigames/train/TrainScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -9,13 +10,13 @@
 void TrainTriggerScript::OnTriggerEnter(platform::Collider& other) {
     if (!trainScript || TrainScript::isDead) return;
     platform::GameObject& thing = other.gameObject();
-    if (thing.tag == kObstacleTag) {
+    if (thing.tag == ContactTags::kObstacle) {
         // The frame plays "ough" as the run ends.
         trainScript->StartEndGame();
         TrainScript::isDead = true;
         return;
     }
-    if (thing.tag == kCoinTag && thing.activeSelf()) {
+    if (thing.tag == ContactTags::kScore && thing.activeSelf()) {
         trainScript->score += 1;
         thing.setActive(false);
         if (currentScoreText) currentScoreText->text = std::to_string(trainScript->score);

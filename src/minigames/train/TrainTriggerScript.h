@@ -11,9 +11,6 @@ class TrainScript;
 
 class TrainTriggerScript : public platform::Component {
 public:
-    static constexpr const char* kObstacleTag = "Obstacle";
-    static constexpr const char* kCoinTag = "Score";
-
     TrainScript* trainScript = nullptr;
     /// The live score label.
     platform::Text* currentScoreText = nullptr;

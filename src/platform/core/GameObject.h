@@ -181,4 +181,11 @@ inline void setActive(Transform* transform, bool active) {
     if (transform) transform->gameObject().setActive(active);
 }
 
+/// The same for the object of an optional component (a label, a button, a view cone).
+template <class C>
+requires std::is_base_of_v<Component, C>
+void setActive(C* component, bool active) {
+    if (component) component->gameObject().setActive(active);
+}
+
 } // namespace platform

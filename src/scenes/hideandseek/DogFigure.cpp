@@ -6,9 +6,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/dog/DogMeshes.h"
+#include "scenes/dog/DogRig.h"
 #include "scenes/hideandseek/DogFigureClips.h"
-#include "scenes/menu/DogMeshes.h"
-#include "scenes/menu/DogRig.h"
 
 using platform::Color;
 using platform::GameObject;

@@ -4,7 +4,7 @@
 // itself, so code may turn the model). Children: 0 effects (the shadow), 1 an empty holder,
 // then the body pieces, each with its own renderer. The feet stand on the model's origin.
 
-#include "scenes/menu/DogLook.h"
+#include "scenes/dog/DogLook.h"
 
 #include <memory>
 #include <string>

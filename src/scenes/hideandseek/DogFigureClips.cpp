@@ -1,7 +1,7 @@
 #include "scenes/hideandseek/DogFigureClips.h"
 
 #include "platform/animation/Animator.h"
-#include "scenes/menu/DogRig.h"
+#include "scenes/dog/DogRig.h"
 
 using platform::AnimationClip;
 using platform::Vec3;

@@ -10,7 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/Layers.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 #include <cmath>
 

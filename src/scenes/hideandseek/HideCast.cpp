@@ -19,7 +19,7 @@
 #include "scenes/hideandseek/DogFigure.h"
 #include "scenes/hideandseek/FootPrintFade.h"
 #include "scenes/hideandseek/MatchEndBrake.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -103,7 +103,8 @@ std::shared_ptr<const platform::Mesh> caughtMark() {
 }
 
 PlayerScript& player(Scene& scene) {
-    GameObject& pet = scene.createObject("Player");
+    // The coins know the pet by this name.
+    GameObject& pet = scene.createObject(CoinScript::kTaker);
     pet.transform().setPosition(Vec3(3.0f, HideCast::kBodyHeight, HideCast::kPetStartZ));
     walker(pet, Layers::kHidePet);
     const DogLook look = DogFigure::currentSkin();

@@ -61,6 +61,18 @@ platform::Button& roleButton(Scene& scene, GameObject& root, const char* name, f
     return b;
 }
 
+// Between the countdown digits and the joystick: how the picked role is played.
+GameObject& roleHint(Scene& scene, GameObject& root, HideAndSeekController& controller) {
+    Image& panel =
+        UiFactory::image(scene, root, "RoleHintPanel", UiFactory::kCentre, Vec2(0.0f, -230.0f),
+                         Vec2(900.0f, 200.0f), "Images/UI/panel.png", Color(1.0f, 0.99f, 0.96f, 0.97f));
+    panel.raycastTarget = false;
+    controller.roleHintText = &UiFactory::label(scene, panel.gameObject(), "roleHintText", UiFactory::kCentre,
+                                                Vec2(0.0f), Vec2(840.0f, 170.0f), "", 54);
+    panel.gameObject().setActive(false);
+    return panel.gameObject();
+}
+
 platform::Joystick& joystick(Scene& scene, GameObject& root) {
     Image& base =
         UiFactory::image(scene, root, "joystick", UiFactory::kBottom, Vec2(0.0f, 330.0f),
@@ -78,17 +90,16 @@ platform::Joystick& joystick(Scene& scene, GameObject& root) {
 } // namespace
 
 void HideHud::build(Scene& scene, HideAndSeekController& controller, PlayerScript& player) {
-    GameHud::Options options;
-    options.hint = "Tap, then pick: hide or seek";
-    options.endScoreName = "endGameText";
-    const GameHud::Widgets frame = GameHud::build(scene, controller, options);
+    const GameHud::Widgets frame = GameHud::build(scene, controller, "endGameText");
     controller.endGameText = frame.endScoreText;
 
     GameObject& root = UiFactory::canvas(scene, "HideAndSeekHud", 4).gameObject();
-    Text& caption =
-        UiFactory::text(scene, root, "CaughtCaption", UiFactory::kTop, Vec2(0.0f, -40.0f),
-                        Vec2(500.0f, 60.0f), "bots caught (of 6)", 40, Color(0.15f, 0.25f, 0.15f, 1.0f));
+    // Its text is the picked role's; hidden until then.
+    Text& caption = UiFactory::text(scene, root, "CaughtCaption", UiFactory::kTop, Vec2(0.0f, -40.0f),
+                                    Vec2(760.0f, 60.0f), "", 40, Color(0.15f, 0.25f, 0.15f, 1.0f));
     caption.bold = true;
+    caption.gameObject().setActive(false);
+    controller.CaughtCaption = &caption;
     controller.PlayBackgroundImage = &timerBar(scene, root);
     controller.playTimeText = &secondsLeft(scene, *controller.PlayBackgroundImage);
 
@@ -97,6 +108,7 @@ void HideHud::build(Scene& scene, HideAndSeekController& controller, PlayerScrip
     digits.bold = true;
     digits.gameObject().setActive(false);
     controller.waitTimeText = &digits;
+    controller.RoleHintPanel = &roleHint(scene, root, controller);
 
     controller.HideButton =
         &roleButton(scene, root, "HideButton", -230.0f, "Hide", petFace(), Color(0.36f, 0.72f, 0.95f, 1.0f));

@@ -7,7 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/jump/StartGround.h"
-#include "scenes/menu/RoomKit.h"
+#include "scenes/kit/PropKit.h"
 #include "scenes/minigame/GameSky.h"
 
 using platform::Color;
@@ -22,7 +22,7 @@ const Color kSoil(0.62f, 0.42f, 0.26f, 1.0f);
 const Color kCloud(1.0f, 1.0f, 1.0f, 1.0f);
 
 // A puffy cloud of three balls, centred at `c`.
-void cloud(RoomKit& kit, const Vec3& c, float size) {
+void cloud(PropKit& kit, const Vec3& c, float size) {
     kit.ball(c, Vec3(1.6f, 0.9f, 0.6f) * size, kCloud)
         .ball(c + Vec3(-1.3f, -0.3f, 0.1f) * size, Vec3(1.1f, 0.7f, 0.5f) * size, kCloud)
         .ball(c + Vec3(1.4f, -0.2f, 0.1f) * size, Vec3(1.2f, 0.75f, 0.5f) * size, kCloud);
@@ -56,7 +56,7 @@ void JumpWorld::startGround(Scene& scene) {
     GameObject& ground = scene.createObject("Ground");
     ground.addComponent<platform::BoxCollider>(Vec3(40.0f, 4.0f, 6.0f), Vec3(0.0f, -2.0f, 0.0f));
     ground.addComponent<StartGround>();
-    RoomKit kit;
+    PropKit kit;
     // Deep enough that the camera never sees under it.
     kit.box(Vec3(0.0f, -15.2f, 0.0f), Vec3(40.0f, 29.6f, 6.0f), kSoil)
         .box(Vec3(0.0f, -0.2f, 0.0f), Vec3(40.2f, 0.4f, 6.2f), kGrass);
@@ -67,7 +67,7 @@ void JumpWorld::startGround(Scene& scene) {
 
 void JumpWorld::backdrop(Scene& scene) {
     GameObject& back = scene.createObject("Backdrop");
-    RoomKit kit;
+    PropKit kit;
     // Hills far behind the start, then clouds up the column.
     kit.ball(Vec3(-14.0f, -6.0f, -30.0f), Vec3(16.0f, 12.0f, 4.0f), Color(0.5f, 0.8f, 0.45f, 1.0f))
         .ball(Vec3(14.0f, -8.0f, -32.0f), Vec3(18.0f, 13.0f, 4.0f), Color(0.45f, 0.74f, 0.42f, 1.0f))
@@ -85,7 +85,7 @@ GameObject& JumpWorld::platformTemplate(Scene& scene) {
     p.addComponent<platform::BoxCollider>(Vec3(kPlatformWidth, kPlatformThickness, kPlatformDepth),
                                           Vec3(0.0f, kPlatformThickness * 0.5f, 0.0f));
     p.addComponent<PlatformScript>();
-    RoomKit kit;
+    PropKit kit;
     const float h = kPlatformThickness;
     kit.box(Vec3(0.0f, h * 0.35f, 0.0f), Vec3(kPlatformWidth - 0.2f, h * 0.7f, kPlatformDepth - 0.2f), kSoil)
         .box(Vec3(0.0f, h * 0.85f, 0.0f), Vec3(kPlatformWidth, h * 0.3f, kPlatformDepth), kGrass);

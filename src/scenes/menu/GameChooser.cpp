@@ -1,6 +1,7 @@
 #include "scenes/menu/GameChooser.h"
 
 #include "home/GamePanelScript.h"
+#include "minigames/frame/MiniGameRules.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -23,27 +24,22 @@ const Color kCard(1.0f, 0.99f, 0.96f, 0.98f);
 
 struct Tile {
     const char* button;
-    const char* title;
-    const char* picture;
+    const MiniGameRules* game;
     Color tint;
     Button* GamePanelScript::*field;
 };
 
 const Tile kTiles[5] = {
-    {"FlappyButton", "Flappy", "Images/UI/game_flappy.png", Color(0.62f, 0.84f, 1.0f, 1.0f),
-     &GamePanelScript::FlappyButton},
-    {"JumpButton", "Jump", "Images/UI/game_jump.png", Color(0.7f, 0.92f, 0.62f, 1.0f),
-     &GamePanelScript::JumpButton},
-    {"RunButton", "Runner", "Images/UI/game_run.png", Color(1.0f, 0.82f, 0.56f, 1.0f),
-     &GamePanelScript::RunButton},
-    {"TrainButton", "Train", "Images/UI/game_train.png", Color(1.0f, 0.7f, 0.7f, 1.0f),
-     &GamePanelScript::TrainButton},
-    {"HideAndSeekButton", "Hide & Seek", "Images/UI/game_hide.png", Color(0.84f, 0.74f, 1.0f, 1.0f),
+    {"FlappyButton", &MiniGames::kFlappy, Color(0.62f, 0.84f, 1.0f, 1.0f), &GamePanelScript::FlappyButton},
+    {"JumpButton", &MiniGames::kJump, Color(0.7f, 0.92f, 0.62f, 1.0f), &GamePanelScript::JumpButton},
+    {"RunButton", &MiniGames::kRunner, Color(1.0f, 0.82f, 0.56f, 1.0f), &GamePanelScript::RunButton},
+    {"TrainButton", &MiniGames::kTrain, Color(1.0f, 0.7f, 0.7f, 1.0f), &GamePanelScript::TrainButton},
+    {"HideAndSeekButton", &MiniGames::kHideAndSeek, Color(0.84f, 0.74f, 1.0f, 1.0f),
      &GamePanelScript::HideAndSeekButton},
 };
 
 Image& decoration(Scene& scene, GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                  const char* picture) {
+                  const std::string& picture) {
     return UiFactory::decoration(scene, parent, name, UiFactory::kCentre, at, size, picture);
 }
 
@@ -51,9 +47,10 @@ Image& decoration(Scene& scene, GameObject& parent, const char* name, Vec2 at, V
 Button& tile(Scene& scene, GameObject& card, const Tile& t, Vec2 at) {
     Button& b = UiFactory::button(scene, card, t.button, UiFactory::kCentre, at, Vec2(400.0f, 390.0f),
                                   "Images/UI/panel.png", "", t.tint);
-    decoration(scene, b.gameObject(), "Picture", Vec2(0.0f, 35.0f), Vec2(270.0f, 270.0f), t.picture);
+    decoration(scene, b.gameObject(), "Picture", Vec2(0.0f, 35.0f), Vec2(270.0f, 270.0f),
+               std::string(t.game->picture));
     Text& name = UiFactory::text(scene, b.gameObject(), "Name", UiFactory::kCentre, Vec2(0.0f, -145.0f),
-                                 Vec2(380.0f, 80.0f), t.title, 54, kInk);
+                                 Vec2(380.0f, 80.0f), std::string(t.game->title), 54, kInk);
     name.bold = true;
     return b;
 }

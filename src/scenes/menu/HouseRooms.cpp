@@ -8,8 +8,8 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Layers.h"
+#include "scenes/kit/PropKit.h"
 #include "scenes/menu/RoomFurniture.h"
-#include "scenes/menu/RoomKit.h"
 #include "scenes/menu/RoomTextures.h"
 
 #include <functional>
@@ -39,7 +39,7 @@ struct RoomStyle {
     Ground ground;
     Vec2 window;     // centre of the back wall's window
     Vec2 windowSize; // zero: no window
-    void (*furnish)(RoomKit&, const RoomPalette&);
+    void (*furnish)(PropKit&, const RoomPalette&);
     RoomPalette variants[2];
 };
 
@@ -175,7 +175,7 @@ GameObject& variant(Scene& scene, GameObject& room, const RoomStyle& style, int 
     const std::string name = std::string(room.name) + HouseRooms::kVariantNames[index];
     GameObject& v = scene.createObject(HouseRooms::kVariantNames[index], &room);
     walls(scene, v, style, p, name);
-    RoomKit kit;
+    PropKit kit;
     style.furnish(kit, p);
     if (style.windowSize.x > 0.0f) RoomFurniture::windowFrame(kit, p, style.window, style.windowSize);
     kit.finish(scene, v, name);
@@ -212,9 +212,9 @@ void foodDragSurface(Scene& scene, GameObject& room) {
 // window (shown while it sleeps).
 void bedroomLights(Scene& scene, GameObject& room, const RoomStyle& style) {
     GameObject& lights = scene.createObject("Lights", &room);
-    RoomKit bulb;
+    PropKit bulb;
     bulb.ball(Vec3(3.9f, 2.55f, 4.7f), Vec3(0.22f), Color(1.0f, 0.93f, 0.65f, 1.0f), Vec3(0.0f),
-              RoomKit::Finish::Glow);
+              PropKit::Finish::Glow);
     bulb.finish(scene, lights, "BedroomLamp");
     GameObject& lampLight = scene.createObject("LampLight", &lights);
     lampLight.transform().setPosition(Vec3(3.9f, 3.0f, 3.5f));
@@ -223,32 +223,32 @@ void bedroomLights(Scene& scene, GameObject& room, const RoomStyle& style) {
     point.range = 7.0f;
 
     GameObject& roomLights = scene.createObject("RoomLights", &room);
-    RoomKit garland;
+    PropKit garland;
     const Color colours[] = {rgb(1.0f, 0.5f, 0.5f), rgb(1.0f, 0.9f, 0.4f), rgb(0.5f, 0.9f, 0.6f),
                              rgb(0.5f, 0.7f, 1.0f)};
     for (int i = 0; i < 14; ++i) {
         const float x = -4.9f + 0.75f * static_cast<float>(i);
         const float sag = 0.35f * std::sin(3.14159f * static_cast<float>(i % 5) / 4.0f);
         garland.ball(Vec3(x, 9.4f - sag, 5.32f), Vec3(0.12f, 0.16f, 0.12f), colours[i % 4], Vec3(0.0f),
-                     RoomKit::Finish::Glow);
+                     PropKit::Finish::Glow);
     }
     garland.finish(scene, roomLights, "FairyLights");
 
     GameObject& night = scene.createObject("NightSky", &room);
-    RoomKit sky;
+    PropKit sky;
     const Vec2 c = style.window;
     const Vec2 s = style.windowSize;
     sky.box(Vec3(c.x, c.y, 6.1f), Vec3(s.x + 0.4f, s.y + 0.4f, 0.05f), rgb(0.08f, 0.1f, 0.28f), Vec3(0.0f),
-            RoomKit::Finish::Glow);
+            PropKit::Finish::Glow);
     sky.ball(Vec3(c.x + 0.6f, c.y + 0.5f, 6.0f), Vec3(0.38f, 0.38f, 0.02f), rgb(1.0f, 0.96f, 0.75f),
-             Vec3(0.0f), RoomKit::Finish::Glow);
+             Vec3(0.0f), PropKit::Finish::Glow);
     sky.ball(Vec3(c.x + 0.78f, c.y + 0.62f, 5.98f), Vec3(0.32f, 0.32f, 0.02f), rgb(0.08f, 0.1f, 0.28f),
-             Vec3(0.0f), RoomKit::Finish::Glow);
+             Vec3(0.0f), PropKit::Finish::Glow);
     const Vec2 stars[] = {{-0.9f, 0.7f},  {-0.4f, -0.5f}, {0.2f, 0.9f},
                           {-1.0f, -0.2f}, {0.8f, -0.6f},  {0.3f, -0.1f}};
     for (const Vec2& st : stars)
         sky.ball(Vec3(c.x + st.x, c.y + st.y, 6.0f), Vec3(0.06f, 0.06f, 0.01f), rgb(1.0f, 1.0f, 0.9f),
-                 Vec3(0.0f), RoomKit::Finish::Glow);
+                 Vec3(0.0f), PropKit::Finish::Glow);
     sky.finish(scene, night, "NightSky");
     night.setActive(false);
 }
@@ -273,7 +273,7 @@ RoomsScript& HouseRooms::build(Scene& scene) {
 
 GameObject& HouseRooms::garden(Scene& scene) {
     GameObject& garden = scene.createObject("Garden");
-    RoomKit kit;
+    PropKit kit;
     // Far enough back that no hill reaches into the house.
     kit.ball(Vec3(-8.0f, -14.0f, 44.0f), Vec3(26.0f), rgb(0.55f, 0.82f, 0.45f));
     kit.ball(Vec3(16.0f, -18.0f, 50.0f), Vec3(30.0f), rgb(0.45f, 0.74f, 0.4f));

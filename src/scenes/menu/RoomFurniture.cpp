@@ -1,6 +1,6 @@
 #include "scenes/menu/RoomFurniture.h"
 
-#include "scenes/menu/RoomKit.h"
+#include "scenes/kit/PropKit.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ using platform::Vec3;
 
 namespace {
 
-using Finish = RoomKit::Finish;
+using Finish = PropKit::Finish;
 
 constexpr float kWall = 5.4f; // the back wall's face
 
@@ -22,13 +22,13 @@ const Color kLeaf(0.35f, 0.72f, 0.4f, 1.0f);
 const Color kWhite(0.98f, 0.98f, 0.97f, 1.0f);
 
 // A picture frame hanging on the back wall, its canvas in `canvas`.
-void frame(RoomKit& kit, Vec2 centre, Vec2 size, const Color& border, const Color& canvas) {
+void frame(PropKit& kit, Vec2 centre, Vec2 size, const Color& border, const Color& canvas) {
     kit.box(Vec3(centre.x, centre.y, kWall - 0.04f), Vec3(size.x, size.y, 0.08f), border);
     kit.box(Vec3(centre.x, centre.y, kWall - 0.09f), Vec3(size.x - 0.22f, size.y - 0.22f, 0.04f), canvas);
 }
 
 // A cartoon bone lying along x.
-void bone(RoomKit& kit, const Vec3& c, float length, const Color& color, const Vec3& euler = Vec3(0.0f)) {
+void bone(PropKit& kit, const Vec3& c, float length, const Color& color, const Vec3& euler = Vec3(0.0f)) {
     kit.capsule(c, 0.08f * length, length, color, Vec3(euler.x, euler.y, euler.z + 90.0f));
     const float half = length * 0.5f;
     const float a = glm::radians(euler.z);
@@ -39,7 +39,7 @@ void bone(RoomKit& kit, const Vec3& c, float length, const Color& color, const V
             kit.ball(c + along * (s * half) + across * (t * 0.1f * length), Vec3(0.14f * length), color);
 }
 
-void pottedPlant(RoomKit& kit, const Vec3& at, float size) {
+void pottedPlant(PropKit& kit, const Vec3& at, float size) {
     kit.cylinder(at + Vec3(0.0f, 0.35f * size, 0.0f), 0.35f * size, 0.7f * size,
                  Color(0.85f, 0.45f, 0.3f, 1.0f));
     kit.cylinder(at + Vec3(0.0f, 0.72f * size, 0.0f), 0.4f * size, 0.1f * size,
@@ -53,9 +53,22 @@ void pottedPlant(RoomKit& kit, const Vec3& at, float size) {
         kit.ball(at + l * size, Vec3(0.36f, 0.3f, 0.36f) * size, kLeaf);
 }
 
+// A dumbbell with its bar along x.
+void dumbbell(PropKit& kit, const Vec3& centre, float length, const Color& plates) {
+    const Color steel(0.75f, 0.77f, 0.8f, 1.0f);
+    const float half = length * 0.5f;
+    kit.cylinder(centre, 0.06f, length, steel, Vec3(0.0f, 0.0f, 90.0f));
+    for (float side : {-1.0f, 1.0f}) {
+        kit.cylinder(centre + Vec3(side * half * 0.7f, 0.0f, 0.0f), 0.2f, 0.14f, plates,
+                     Vec3(0.0f, 0.0f, 90.0f));
+        kit.cylinder(centre + Vec3(side * half * 0.92f, 0.0f, 0.0f), 0.15f, 0.1f, plates,
+                     Vec3(0.0f, 0.0f, 90.0f));
+    }
+}
+
 } // namespace
 
-void RoomFurniture::windowFrame(RoomKit& kit, const RoomPalette& p, Vec2 c, Vec2 s) {
+void RoomFurniture::windowFrame(PropKit& kit, const RoomPalette& p, Vec2 c, Vec2 s) {
     const float t = 0.16f;
     const float z = kWall + 0.1f;
     kit.box(Vec3(c.x, c.y + s.y * 0.5f + t * 0.5f, z), Vec3(s.x + 2.0f * t, t, 0.5f), p.trim);
@@ -67,7 +80,7 @@ void RoomFurniture::windowFrame(RoomKit& kit, const RoomPalette& p, Vec2 c, Vec2
     kit.box(Vec3(c.x, c.y - s.y * 0.5f - t, kWall - 0.12f), Vec3(s.x + 0.7f, 0.12f, 0.35f), p.trim);
 }
 
-void RoomFurniture::livingRoom(RoomKit& kit, const RoomPalette& p) {
+void RoomFurniture::livingRoom(PropKit& kit, const RoomPalette& p) {
     // The sofa against the back wall on the left.
     const Vec3 sofa(-2.9f, 0.0f, 4.4f);
     kit.box(sofa + Vec3(0.0f, 0.55f, -0.1f), Vec3(3.8f, 0.7f, 1.5f), p.main);
@@ -121,7 +134,7 @@ void RoomFurniture::livingRoom(RoomKit& kit, const RoomPalette& p) {
     kit.box(Vec3(0.0f, 0.1f, kWall - 0.03f), Vec3(10.3f, 0.2f, 0.06f), p.trim);
 }
 
-void RoomFurniture::kitchen(RoomKit& kit, const RoomPalette& p) {
+void RoomFurniture::kitchen(PropKit& kit, const RoomPalette& p) {
     // The counter along the back wall: cabinets, worktop, sink and stove.
     const float front = kWall - 1.0f;
     kit.box(Vec3(-1.6f, 0.78f, kWall - 0.5f), Vec3(7.1f, 1.56f, 1.0f), shade(p.main, 0.9f));
@@ -182,7 +195,7 @@ void RoomFurniture::kitchen(RoomKit& kit, const RoomPalette& p) {
     kit.box(Vec3(0.0f, 0.1f, kWall - 0.03f), Vec3(10.3f, 0.2f, 0.06f), p.trim);
 }
 
-void RoomFurniture::bathroom(RoomKit& kit, const RoomPalette& p) {
+void RoomFurniture::bathroom(PropKit& kit, const RoomPalette& p) {
     // The tub in the right corner, full of bubbles, with a duck on the rim.
     const Vec3 tub(3.1f, 0.0f, 4.3f);
     kit.box(tub + Vec3(0.0f, 0.7f, 0.0f), Vec3(3.9f, 1.3f, 2.1f), kWhite);
@@ -236,7 +249,7 @@ void RoomFurniture::bathroom(RoomKit& kit, const RoomPalette& p) {
     kit.cylinder(Vec3(0.4f, 0.025f, 0.4f), 1.9f, 0.03f, shade(p.accent, 1.12f));
 }
 
-void RoomFurniture::bedroom(RoomKit& kit, const RoomPalette& p) {
+void RoomFurniture::bedroom(PropKit& kit, const RoomPalette& p) {
     // The bed against the back wall on the left.
     const Vec3 bed(-2.95f, 0.0f, 3.55f);
     kit.box(bed + Vec3(0.0f, 1.5f, 1.75f), Vec3(4.3f, 3.0f, 0.3f), p.wood);
@@ -283,7 +296,7 @@ void RoomFurniture::bedroom(RoomKit& kit, const RoomPalette& p) {
     kit.box(Vec3(0.0f, 0.1f, kWall - 0.03f), Vec3(10.3f, 0.2f, 0.06f), p.trim);
 }
 
-void RoomFurniture::gym(RoomKit& kit, const RoomPalette& p) {
+void RoomFurniture::gym(PropKit& kit, const RoomPalette& p) {
     // The exercise mat under the pet.
     kit.box(Vec3(0.0f, 0.02f, 0.3f), Vec3(4.0f, 0.04f, 3.0f), p.trim);
     kit.box(Vec3(0.0f, 0.05f, 0.3f), Vec3(3.7f, 0.04f, 2.7f), p.main);
@@ -295,8 +308,8 @@ void RoomFurniture::gym(RoomKit& kit, const RoomPalette& p) {
     for (float y : {0.7f, 1.6f}) {
         kit.box(rack + Vec3(0.0f, y, 0.0f), Vec3(2.7f, 0.1f, 0.7f), kDark);
         for (int i = 0; i < 3; ++i)
-            kit.dumbbell(rack + Vec3(-0.8f + 0.8f * static_cast<float>(i), y + 0.2f, 0.0f), 0.62f,
-                         i == 1 ? p.second : p.accent);
+            dumbbell(kit, rack + Vec3(-0.8f + 0.8f * static_cast<float>(i), y + 0.2f, 0.0f), 0.62f,
+                     i == 1 ? p.second : p.accent);
     }
 
     // A treadmill on the right, its screen glowing.
@@ -323,6 +336,6 @@ void RoomFurniture::gym(RoomKit& kit, const RoomPalette& p) {
 
     // A poster of a dumbbell above the rack.
     frame(kit, Vec2(-3.3f, 4.3f), Vec2(1.8f, 1.3f), kDark, p.second);
-    kit.dumbbell(Vec3(-3.3f, 4.3f, kWall - 0.25f), 1.2f, p.accent);
+    dumbbell(kit, Vec3(-3.3f, 4.3f, kWall - 0.25f), 1.2f, p.accent);
     kit.box(Vec3(0.0f, 0.1f, kWall - 0.03f), Vec3(10.3f, 0.2f, 0.06f), p.trim);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/math/Math.h"
 
-class RoomKit;
+class PropKit;
 
 /// The colours of one room variant.
 struct RoomPalette {
@@ -24,16 +24,16 @@ struct RoomPalette {
 class RoomFurniture {
 public:
     /// Sofa, TV on its cabinet, round rug, floor lamp, plant, picture, a toy ball.
-    static void livingRoom(RoomKit& kit, const RoomPalette& p);
+    static void livingRoom(PropKit& kit, const RoomPalette& p);
     /// Counter with sink and stove, wall cabinets, a tall fridge, the dog's bowl.
-    static void kitchen(RoomKit& kit, const RoomPalette& p);
+    static void kitchen(PropKit& kit, const RoomPalette& p);
     /// Bathtub with bubbles and a duck, the toilet, a sink with mirror, towels, a mat.
-    static void bathroom(RoomKit& kit, const RoomPalette& p);
+    static void bathroom(PropKit& kit, const RoomPalette& p);
     /// Bed with blanket and pillow, nightstand with lamp, a round rug, a shelf.
-    static void bedroom(RoomKit& kit, const RoomPalette& p);
+    static void bedroom(PropKit& kit, const RoomPalette& p);
     /// Exercise mat, dumbbell rack, treadmill, punching bag, gym ball, poster.
-    static void gym(RoomKit& kit, const RoomPalette& p);
+    static void gym(PropKit& kit, const RoomPalette& p);
 
     /// A window frame with a cross and a sill around a hole in the back wall.
-    static void windowFrame(RoomKit& kit, const RoomPalette& p, platform::Vec2 centre, platform::Vec2 size);
+    static void windowFrame(PropKit& kit, const RoomPalette& p, platform::Vec2 centre, platform::Vec2 size);
 };

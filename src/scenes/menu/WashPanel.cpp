@@ -17,7 +17,7 @@
 #include "rooms/WaterScript.h"
 #include "scenes/Layers.h"
 #include "scenes/UiFactory.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 #include <memory>
 

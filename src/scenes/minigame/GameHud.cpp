@@ -9,8 +9,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 
-#include <string_view>
-
 using platform::Button;
 using platform::Color;
 using platform::GameObject;
@@ -57,25 +55,28 @@ GameObject& tutorial(Scene& scene, GameObject& root, const std::string& hint, co
     return panel.gameObject();
 }
 
-// The chooser's picture of a game, so the tutorial card shows the game the player picked.
-std::string gamePicture(std::string_view game) {
-    if (game == "Flappy") return "Images/UI/game_flappy.png";
-    if (game == "Jump") return "Images/UI/game_jump.png";
-    if (game == "Run") return "Images/UI/game_run.png";
-    if (game == "Train") return "Images/UI/game_train.png";
-    if (game == "HideAndSeek") return "Images/UI/game_hide.png";
-    return "Images/UI/icon_play.png";
+// Sets a player component's panel, label and button fields to the widgets.
+void wire(const GameHud::Widgets& w, MiniGameScript& player) {
+    player.EndPanel = w.EndPanel;
+    player.TutorialPanel = w.TutorialPanel;
+    player.currentScoreText = w.currentScoreText;
+    player.endScoreText = w.endScoreText;
+    player.endRecordText = w.endRecordText;
+    player.endCoinsText = w.endCoinsText;
+    player.claimButton = w.claimButton;
+    player.restartButton = w.restartButton;
+    player.bonusButton = w.bonusButton;
 }
 
 } // namespace
 
-GameHud::Widgets GameHud::build(Scene& scene, const Options& options) {
+GameHud::Widgets GameHud::build(Scene& scene, MiniGameScript& player, const std::string& endScoreName) {
+    const MiniGameRules& rules = player.rules();
     Widgets w;
     w.canvas = &UiFactory::canvas(scene, "GameHud", 5);
     GameObject& root = w.canvas->gameObject();
     w.currentScoreText = &liveScore(scene, root);
-    const std::string picture = options.picture.empty() ? gamePicture("") : options.picture;
-    w.TutorialPanel = &tutorial(scene, root, options.hint, picture);
+    w.TutorialPanel = &tutorial(scene, root, std::string(rules.tutorialHint), std::string(rules.picture));
 
     // The end panel: a shade that takes every touch, and a card with the run's outcome.
     Image& shade = UiFactory::image(scene, root, "EndPanel", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",
@@ -84,8 +85,8 @@ GameHud::Widgets GameHud::build(Scene& scene, const Options& options) {
     Image& card = UiFactory::image(scene, panel, "Card", UiFactory::kCentre, Vec2(0.0f, 40.0f),
                                    Vec2(860.0f, 1060.0f), "Images/UI/panel.png", kCard);
     GameObject& c = card.gameObject();
-    label(scene, c, "Title", UiFactory::kTop, Vec2(0.0f, -110.0f), Vec2(760.0f, 120.0f), options.title, 92);
-    w.endScoreText = &label(scene, c, options.endScoreName, UiFactory::kTop, Vec2(0.0f, -250.0f),
+    label(scene, c, "Title", UiFactory::kTop, Vec2(0.0f, -110.0f), Vec2(760.0f, 120.0f), "Game Over", 92);
+    w.endScoreText = &label(scene, c, endScoreName, UiFactory::kTop, Vec2(0.0f, -250.0f),
                             Vec2(760.0f, 100.0f), "Score: 0", 70);
     w.endRecordText = &label(scene, c, "endRecordText", UiFactory::kTop, Vec2(0.0f, -350.0f),
                              Vec2(760.0f, 80.0f), "Record: 0", 54, Color(0.45f, 0.35f, 0.5f, 1.0f));
@@ -108,25 +109,6 @@ GameHud::Widgets GameHud::build(Scene& scene, const Options& options) {
                                          Color(0.36f, 0.6f, 0.95f, 1.0f));
     panel.setActive(false);
     w.EndPanel = &panel;
-    return w;
-}
-
-GameHud::Widgets GameHud::build(Scene& scene, MiniGameScript& player, const Options& options) {
-    Options withPicture = options;
-    if (withPicture.picture.empty()) withPicture.picture = gamePicture(player.rules().game);
-    Widgets w = build(scene, withPicture);
     wire(w, player);
     return w;
-}
-
-void GameHud::wire(const Widgets& w, MiniGameScript& player) {
-    player.EndPanel = w.EndPanel;
-    player.TutorialPanel = w.TutorialPanel;
-    player.currentScoreText = w.currentScoreText;
-    player.endScoreText = w.endScoreText;
-    player.endRecordText = w.endRecordText;
-    player.endCoinsText = w.endCoinsText;
-    player.claimButton = w.claimButton;
-    player.restartButton = w.restartButton;
-    player.bonusButton = w.bonusButton;
 }

@@ -4,9 +4,9 @@
 #include "platform/core/Scene.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/menu/DogMeshes.h"
-#include "scenes/menu/DogRig.h"
-#include "scenes/menu/FormLooks.h"
+#include "scenes/dog/DogMeshes.h"
+#include "scenes/dog/DogRig.h"
+#include "scenes/dog/FormLooks.h"
 
 using platform::GameObject;
 using platform::Scene;

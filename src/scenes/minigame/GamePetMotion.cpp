@@ -4,9 +4,9 @@
 #include "platform/core/Scene.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/menu/DogMeshes.h"
-#include "scenes/menu/DogPose.h"
-#include "scenes/menu/DogRig.h"
+#include "scenes/dog/DogMeshes.h"
+#include "scenes/dog/DogPose.h"
+#include "scenes/dog/DogRig.h"
 #include "scenes/minigame/GamePet.h"
 
 using platform::GameObject;

@@ -1,5 +1,6 @@
 #include "scenes/runner/RunWorld.h"
 
+#include "minigames/frame/ContactTags.h"
 #include "minigames/runner/RunFloorScript.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -7,7 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
-#include "scenes/menu/RoomKit.h"
+#include "scenes/kit/PropKit.h"
 #include "scenes/minigame/GameSky.h"
 #include "scenes/runner/Spinner.h"
 
@@ -27,7 +28,7 @@ constexpr float kLength = RunFloorScript::kLength;
 
 // The segment's look: a sandy track with striped kerbs, lane marks and bushes along both sides.
 void segmentLook(Scene& scene, GameObject& segment) {
-    RoomKit kit;
+    PropKit kit;
     const float half = RunWorld::kTrackWidth * 0.5f;
     // A little longer than the hand-over distance, so no seam shows between two segments.
     kit.box(Vec3(0.0f, -0.25f, kLength * 0.5f), Vec3(RunWorld::kTrackWidth, 0.5f, kLength + 0.6f), kRoad);
@@ -54,9 +55,9 @@ void segmentLook(Scene& scene, GameObject& segment) {
 
 GameObject& obstacleTemplate(Scene& scene) {
     GameObject& o = scene.createTemplate("Obstacle");
-    o.tag = "Obstacle";
+    o.tag = ContactTags::kObstacle;
     o.addComponent<platform::BoxCollider>(Vec3(1.4f, 1.0f, 1.0f));
-    RoomKit kit;
+    PropKit kit;
     // A crate with red and white hazard bands: it reads against the sandy track from afar.
     kit.box(Vec3(0.0f), Vec3(1.4f, 1.0f, 1.0f), Color(0.85f, 0.22f, 0.2f, 1.0f))
         .box(Vec3(0.0f, 0.0f, -0.51f), Vec3(1.42f, 0.28f, 0.02f), kKerb)
@@ -67,13 +68,13 @@ GameObject& obstacleTemplate(Scene& scene) {
 
 GameObject& coinTemplate(Scene& scene) {
     GameObject& c = scene.createTemplate("Coin");
-    c.tag = "Score";
+    c.tag = ContactTags::kScore;
     auto& volume = c.addComponent<platform::SphereCollider>();
     volume.setRadius(0.5f);
     volume.setTrigger(true);
     GameObject& face = scene.createObject("Face", &c);
     face.addComponent<Spinner>();
-    RoomKit kit;
+    PropKit kit;
     // Standing on edge, facing along z.
     kit.cylinder(Vec3(0.0f), 0.45f, 0.12f, kGold, Vec3(90.0f, 0.0f, 0.0f))
         .cylinder(Vec3(0.0f), 0.3f, 0.16f, Color(1.0f, 0.92f, 0.45f, 1.0f), Vec3(90.0f, 0.0f, 0.0f));
@@ -103,7 +104,7 @@ void RunWorld::skyAndCamera(Scene& scene) {
 
 void RunWorld::meadow(Scene& scene) {
     GameObject& meadow = scene.createObject("Meadow");
-    RoomKit kit;
+    PropKit kit;
     kit.box(Vec3(0.0f, -0.6f, 60.0f), Vec3(160.0f, 0.2f, 160.0f), Color(0.45f, 0.76f, 0.38f, 1.0f));
     kit.finish(scene, meadow, "Meadow");
 }

@@ -1,14 +1,14 @@
 #include "scenes/train/TrackKit.h"
 
+#include "minigames/frame/ContactTags.h"
 #include "minigames/train/TrackScript.h"
-#include "minigames/train/TrainTriggerScript.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -97,7 +97,7 @@ GameObject& TrackKit::piece(Scene& scene) {
 
 GameObject& TrackKit::obstacle(Scene& scene) {
     GameObject& mine = scene.createTemplate("Obstacle");
-    mine.tag = TrainTriggerScript::kObstacleTag;
+    mine.tag = ContactTags::kObstacle;
     mine.addComponent<platform::SphereCollider>(0.42f);
     drawn(scene, mine, mineMesh(), plain("Mine"));
     return mine;
@@ -105,7 +105,7 @@ GameObject& TrackKit::obstacle(Scene& scene) {
 
 GameObject& TrackKit::coin(Scene& scene) {
     GameObject& coin = scene.createTemplate("Coin");
-    coin.tag = TrainTriggerScript::kCoinTag;
+    coin.tag = ContactTags::kScore;
     coin.addComponent<platform::SphereCollider>(0.4f).setTrigger(true);
     drawn(scene, coin, coinMesh(), plain("Gold"));
     return coin;

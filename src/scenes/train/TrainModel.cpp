@@ -10,7 +10,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/hideandseek/DogFigure.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 using platform::Color;
 using platform::GameObject;

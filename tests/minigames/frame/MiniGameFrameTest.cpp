@@ -60,7 +60,7 @@ GameRow plainRow(const MiniGameRules& rules, Expected expected = {}) {
             std::move(expected),
             [&rules](Scene& s) {
                 auto& player = s.createObject("Player").addComponent<PlainGame>(rules);
-                GameHud::build(s, player, {std::string(rules.tutorialHint)});
+                GameHud::build(s, player);
             },
             "Player",
             [] { PlainGame::started = PlainGame::ended = true; },
@@ -190,7 +190,7 @@ TEST_F(FrameTest, EachGameEndsWithItsSoundItsEndedFlagAndItsWait) {
                         {&MiniGames::kRunner, "", false, 60},
                         {&MiniGames::kTrain, "ough", true, 60}};
     for (const End& end : ends) {
-        SCOPED_TRACE(std::string(end.rules->game));
+        SCOPED_TRACE(std::string(end.rules->scene));
         load(plainRow(*end.rules));
         home.click("GameHud/ScorePill");
         player->endRun(true);

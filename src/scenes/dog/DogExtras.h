@@ -2,8 +2,8 @@
 // What a pet skin carries besides its body: the lift props, the dirt spots, the flies, the
 // form parts (horns, wings, auras), the reward sparkles and the touch and head volumes.
 
-#include "scenes/menu/DogLook.h"
-#include "scenes/menu/FormLooks.h"
+#include "scenes/dog/DogLook.h"
+#include "scenes/dog/FormLooks.h"
 
 #include <vector>
 

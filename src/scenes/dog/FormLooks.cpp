@@ -1,4 +1,4 @@
-#include "scenes/menu/FormLooks.h"
+#include "scenes/dog/FormLooks.h"
 
 #include "platform/render/Texture.h"
 

@@ -6,7 +6,7 @@
 // piece samples there). The closed-eye material has the same layout with closed lids.
 
 #include "platform/render/Material.h"
-#include "scenes/menu/DogLook.h"
+#include "scenes/dog/DogLook.h"
 
 #include <memory>
 

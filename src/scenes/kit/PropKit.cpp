@@ -1,4 +1,4 @@
-#include "scenes/menu/RoomKit.h"
+#include "scenes/kit/PropKit.h"
 
 #include "platform/core/Scene.h"
 #include "platform/render/MeshBuilder.h"
@@ -18,7 +18,7 @@ constexpr float kThin = 0.12f;
 
 } // namespace
 
-MeshKit& RoomKit::kit(Finish finish) {
+MeshKit& PropKit::kit(Finish finish) {
     switch (finish) {
     case Finish::Glow:
         hasGlow_ = true;
@@ -33,13 +33,13 @@ MeshKit& RoomKit::kit(Finish finish) {
     return solid_;
 }
 
-RoomKit& RoomKit::box(const Vec3& centre, const Vec3& size, const Color& color, const Vec3& euler,
+PropKit& PropKit::box(const Vec3& centre, const Vec3& size, const Color& color, const Vec3& euler,
                       Finish finish) {
     kit(finish).add(MeshBuilder::cube(1.0f), MeshKit::place(centre, euler, size), color);
     return *this;
 }
 
-RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler,
+PropKit& PropKit::ball(const Vec3& centre, const Vec3& radii, const Color& color, const Vec3& euler,
                        Finish finish) {
     // Knobs a few pixels wide need fewer facets than the rest of the furniture.
     const bool thin = std::max({radii.x, radii.y, radii.z}) < kThin;
@@ -48,20 +48,20 @@ RoomKit& RoomKit::ball(const Vec3& centre, const Vec3& radii, const Color& color
     return *this;
 }
 
-RoomKit& RoomKit::farGlow(const Vec3& centre, const Vec3& radii, const Color& color) {
+PropKit& PropKit::farGlow(const Vec3& centre, const Vec3& radii, const Color& color) {
     kit(Finish::Glow)
         .add(MeshBuilder::sphere(0.5f, 14, 8), MeshKit::place(centre, Vec3(0.0f), radii * 2.0f), color);
     return *this;
 }
 
-RoomKit& RoomKit::cylinder(const Vec3& centre, float radius, float height, const Color& color,
+PropKit& PropKit::cylinder(const Vec3& centre, float radius, float height, const Color& color,
                            const Vec3& euler, Finish finish) {
     kit(finish).add(MeshBuilder::cylinder(0.5f, 2.0f, radius < kThin ? 10 : 20),
                     MeshKit::place(centre, euler, Vec3(2.0f * radius, height * 0.5f, 2.0f * radius)), color);
     return *this;
 }
 
-RoomKit& RoomKit::capsule(const Vec3& centre, float radius, float height, const Color& color,
+PropKit& PropKit::capsule(const Vec3& centre, float radius, float height, const Color& color,
                           const Vec3& euler) {
     kit(Finish::Solid)
         .add(radius < kThin ? MeshBuilder::capsule(0.5f, 2.0f, 8, 3)
@@ -70,7 +70,7 @@ RoomKit& RoomKit::capsule(const Vec3& centre, float radius, float height, const 
     return *this;
 }
 
-RoomKit& RoomKit::torus(const Vec3& centre, float major, float minor, const Color& color, const Vec3& euler,
+PropKit& PropKit::torus(const Vec3& centre, float major, float minor, const Color& color, const Vec3& euler,
                         const Vec3& scale) {
     const bool thin = minor < kThin;
     kit(Finish::Solid)
@@ -79,25 +79,13 @@ RoomKit& RoomKit::torus(const Vec3& centre, float major, float minor, const Colo
     return *this;
 }
 
-RoomKit& RoomKit::cone(const Vec3& base, float radius, float height, const Color& color, const Vec3& euler,
+PropKit& PropKit::cone(const Vec3& base, float radius, float height, const Color& color, const Vec3& euler,
                        Finish finish) {
     kit(finish).add(MeshKit::cone(radius, height, 24), MeshKit::place(base, euler), color);
     return *this;
 }
 
-RoomKit& RoomKit::dumbbell(const Vec3& centre, float length, const Color& plates) {
-    const Color steel(0.75f, 0.77f, 0.8f, 1.0f);
-    const float half = length * 0.5f;
-    cylinder(centre, 0.06f, length, steel, Vec3(0.0f, 0.0f, 90.0f));
-    for (float side : {-1.0f, 1.0f}) {
-        cylinder(centre + Vec3(side * half * 0.7f, 0.0f, 0.0f), 0.2f, 0.14f, plates, Vec3(0.0f, 0.0f, 90.0f));
-        cylinder(centre + Vec3(side * half * 0.92f, 0.0f, 0.0f), 0.15f, 0.1f, plates,
-                 Vec3(0.0f, 0.0f, 90.0f));
-    }
-    return *this;
-}
-
-void RoomKit::finish(platform::Scene& scene, platform::GameObject& parent, const std::string& prefix) const {
+void PropKit::finish(platform::Scene& scene, platform::GameObject& parent, const std::string& prefix) const {
     const auto place = [&](const char* name, const MeshKit& kit, Color tint, bool unlit) {
         platform::GameObject& o = scene.createObject(name, &parent);
         o.addComponent<platform::MeshFilter>().mesh = kit.share(prefix + name);

@@ -1,4 +1,4 @@
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 #include <cmath>
 #include <numbers>

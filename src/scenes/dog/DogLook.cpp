@@ -1,4 +1,4 @@
-#include "scenes/menu/DogLook.h"
+#include "scenes/dog/DogLook.h"
 
 using platform::Color;
 

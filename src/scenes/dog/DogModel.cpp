@@ -1,4 +1,4 @@
-#include "scenes/menu/DogModel.h"
+#include "scenes/dog/DogModel.h"
 
 #include "pet/CharacterAnimatorScript.h"
 #include "pet/CharacterScript.h"
@@ -7,9 +7,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Layers.h"
-#include "scenes/menu/DogExtras.h"
-#include "scenes/menu/DogMeshes.h"
-#include "scenes/menu/DogRig.h"
+#include "scenes/dog/DogExtras.h"
+#include "scenes/dog/DogMeshes.h"
+#include "scenes/dog/DogRig.h"
 
 using platform::GameObject;
 using platform::Scene;

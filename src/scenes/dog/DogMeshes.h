@@ -3,7 +3,7 @@
 // painted with vertex colours from the skin's look.
 
 #include "platform/render/Mesh.h"
-#include "scenes/menu/DogLook.h"
+#include "scenes/dog/DogLook.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // then the body pieces), eyes, props, dirt, flies and form parts, every field of the
 // pet set. The skin starts hidden with its script disabled; the HUD shows the active one.
 
-#include "scenes/menu/DogClips.h"
-#include "scenes/menu/DogLook.h"
-#include "scenes/menu/FormLooks.h"
+#include "scenes/dog/DogClips.h"
+#include "scenes/dog/DogLook.h"
+#include "scenes/dog/FormLooks.h"
 
 class CharacterScript;
 

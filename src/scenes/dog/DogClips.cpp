@@ -1,7 +1,7 @@
-#include "scenes/menu/DogClips.h"
+#include "scenes/dog/DogClips.h"
 
 #include "platform/animation/Animator.h"
-#include "scenes/menu/DogPose.h"
+#include "scenes/dog/DogPose.h"
 
 #include <cmath>
 

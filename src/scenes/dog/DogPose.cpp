@@ -1,6 +1,6 @@
-#include "scenes/menu/DogPose.h"
+#include "scenes/dog/DogPose.h"
 
-#include "scenes/menu/DogRig.h"
+#include "scenes/dog/DogRig.h"
 
 using platform::Vec3;
 

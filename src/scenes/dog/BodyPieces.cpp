@@ -1,4 +1,4 @@
-#include "scenes/menu/BodyPieces.h"
+#include "scenes/dog/BodyPieces.h"
 
 #include "pet/BreakBodyPartsScript.h"
 #include "pet/SelfDestroyBodyParts.h"
@@ -9,7 +9,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Layers.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/kit/MeshKit.h"
 
 using platform::Color;
 using platform::MeshBuilder;

@@ -1,4 +1,4 @@
-#include "scenes/menu/DogExtras.h"
+#include "scenes/dog/DogExtras.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
@@ -9,9 +9,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Layers.h"
-#include "scenes/menu/DogMeshes.h"
-#include "scenes/menu/DogRig.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/dog/DogMeshes.h"
+#include "scenes/dog/DogRig.h"
+#include "scenes/kit/MeshKit.h"
 
 #include <cmath>
 #include <string>

@@ -1,9 +1,9 @@
-#include "scenes/menu/DogMeshes.h"
+#include "scenes/dog/DogMeshes.h"
 
 #include "platform/render/MeshBuilder.h"
-#include "scenes/menu/DogRig.h"
-#include "scenes/menu/FormLooks.h"
-#include "scenes/menu/MeshKit.h"
+#include "scenes/dog/DogRig.h"
+#include "scenes/dog/FormLooks.h"
+#include "scenes/kit/MeshKit.h"
 
 #include <algorithm>
 #include <cmath>
