@@ -16,13 +16,8 @@
 
 namespace {
 
-bool parseFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-// A whole number written as nothing else.
-bool parseWhole(const std::string& s, long& out) {
+// A number written as nothing else (a long takes whole numbers only).
+template <class Number> bool parseNumber(const std::string& s, Number& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
@@ -66,8 +61,8 @@ platform::Vec2 toReference(platform::Vec2 screen) {
 // The screen point of a command's "X Y" (checked when the script was read).
 platform::Vec2 pointOf(const ScriptRunner::Command& c) {
     float x = 0, y = 0;
-    parseFloat(c.args[0], x);
-    parseFloat(c.args[1], y);
+    parseNumber(c.args[0], x);
+    parseNumber(c.args[1], y);
     return toScreen(x, y);
 }
 
@@ -101,7 +96,7 @@ std::vector<std::string> wordsOf(std::string_view line) {
 }
 
 std::string readFrame(const std::string& word, long& frame) {
-    if (!parseWhole(word, frame) || frame < 0)
+    if (!parseNumber(word, frame) || frame < 0)
         return "a line starts with its frame number, not " + quote(word);
     if (frame > kLastFrame)
         return "frame " + quote(word) + " is beyond any run (at most " + std::to_string(kLastFrame) + ")";
@@ -116,21 +111,21 @@ std::string argumentCount(const std::string& verb, std::size_t least, std::size_
 
 std::string checkPoint(const ScriptRunner::Command& c) {
     float x = 0, y = 0;
-    if (!parseFloat(c.args[0], x) || !parseFloat(c.args[1], y))
+    if (!parseNumber(c.args[0], x) || !parseNumber(c.args[1], y))
         return "'" + c.verb + "' needs two numbers X Y";
     return {};
 }
 
 std::string checkClock(const ScriptRunner::Command& c) {
     float seconds = 0;
-    if (!parseFloat(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
+    if (!parseNumber(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
         return "'clock' needs a number of seconds, 0 or more";
     return {};
 }
 
 std::string checkDrag(const ScriptRunner::Command& c) {
     long frames = 0;
-    if (c.args.size() == 3 && (!parseWhole(c.args[2], frames) || frames < 1 || frames > kLongestDrag))
+    if (c.args.size() == 3 && (!parseNumber(c.args[2], frames) || frames < 1 || frames > kLongestDrag))
         return "'drag' takes a whole number of frames from 1 to " + std::to_string(kLongestDrag) + ", not " +
                quote(c.args[2]);
     return {};
@@ -354,7 +349,7 @@ bool ScriptRunner::runShot(const Command& c, std::ostream& /*out*/, std::string&
 
 bool ScriptRunner::runClock(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
     float seconds = 0;
-    parseFloat(c.args[0], seconds);
+    parseNumber(c.args[0], seconds);
     platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
     return true;
 }
