@@ -30,10 +30,9 @@ void AdMgr::Awake() {
 
 void AdMgr::Start() {
     if (Instance.get() != this || !closeRewardAsFailed) return;
-    platform::Ref<AdMgr> self(this);
-    closeRewardAsFailed->onClick.addListener([self] {
-        if (self && self->rewardAdFailed) self->rewardAdFailed->setActive(false);
-    });
+    closeRewardAsFailed->onClick.addListener(platform::ifAlive(this, [](AdMgr& ads) {
+        if (ads.rewardAdFailed) ads.rewardAdFailed->setActive(false);
+    }));
 }
 
 void AdMgr::InitAds(bool removeAds) {
@@ -47,22 +46,10 @@ void AdMgr::InitAds(bool removeAds) {
     _timeDelayAds = config->AdTimeDelay;
     if (adapterFactory) _ad = adapterFactory();
     if (_ad) {
-        platform::Ref<AdMgr> self(this);
-        _ad->OnInit(
-            false,
-            [self] {
-                if (self) self->OnAppOpen();
-            },
-            [self] {
-                if (self) self->OnInter();
-            },
-            [self] {
-                if (self) self->OnRewardSuccess();
-            },
-            [self] {
-                if (self) self->OnRewardFail();
-            },
-            _onRevenuePaid, nullptr);
+        _ad->OnInit(false, platform::ifAlive(this, &AdMgr::OnAppOpen),
+                    platform::ifAlive(this, &AdMgr::OnInter),
+                    platform::ifAlive(this, &AdMgr::OnRewardSuccess),
+                    platform::ifAlive(this, &AdMgr::OnRewardFail), _onRevenuePaid, nullptr);
     }
     OnBannerView(false);
 }
@@ -88,13 +75,12 @@ bool AdMgr::gapAllows() const {
     return platform::Time::time() > _timeShowAd + static_cast<float>(_timeDelayAds);
 }
 
+void AdMgr::stampShown() { _timeShowAd = platform::Time::time(); }
+
 void AdMgr::OnInterstitialView(Action onShowAdCompleted) {
     FireEvent("Inter_ads_Request");
     if (!_removeAds && _ad && gapAllows() && _ad->IsInterReady()) {
-        platform::Ref<AdMgr> self(this);
-        _onInter = platform::chain(std::move(onShowAdCompleted), [self] {
-            if (self) self->_timeShowAd = platform::Time::time();
-        });
+        _onInter = platform::chain(std::move(onShowAdCompleted), platform::ifAlive(this, &AdMgr::stampShown));
         FireEvent("Inter_ads_Show");
         _ad->OnShowInter();
         return;
@@ -104,18 +90,16 @@ void AdMgr::OnInterstitialView(Action onShowAdCompleted) {
 
 void AdMgr::OnRewardView(Action onRewardSuccess, Action onRewardFail) {
     FireEvent("Reward_Ads_Request");
-    platform::Ref<AdMgr> self(this);
-    Action fail = platform::chain(std::move(onRewardFail), [self] {
-        if (!self) return;
-        if (self->rewardAdFailed) self->rewardAdFailed->setActive(true);
-        self->FireEvent("Reward_Ads_Fail");
-    });
+    Action fail = platform::chain(std::move(onRewardFail), platform::ifAlive(this, [](AdMgr& ads) {
+                                      if (ads.rewardAdFailed) ads.rewardAdFailed->setActive(true);
+                                      ads.FireEvent("Reward_Ads_Fail");
+                                  }));
     if (IsRewardReady()) {
-        _onRewardSuccess = platform::chain(std::move(onRewardSuccess), [self] {
-            if (!self) return;
-            self->_timeShowAd = platform::Time::time();
-            self->FireEvent("Reward_Ads_Show");
-        });
+        _onRewardSuccess =
+            platform::chain(std::move(onRewardSuccess), platform::ifAlive(this, [](AdMgr& ads) {
+                                ads.stampShown();
+                                ads.FireEvent("Reward_Ads_Show");
+                            }));
         _onRewardFail = std::move(fail);
         _ad->OnShowReward();
         return;
@@ -126,10 +110,8 @@ void AdMgr::OnRewardView(Action onRewardSuccess, Action onRewardFail) {
 void AdMgr::ShowAdIfReady(Action onHiddentAppOpenAds) {
     if (!_ad || _removeAds) return;
     if (gapAllows() && _ad->IsAppOpenAdsReady()) {
-        platform::Ref<AdMgr> self(this);
-        _onOpenAd = platform::chain(std::move(onHiddentAppOpenAds), [self] {
-            if (self) self->_timeShowAd = platform::Time::time();
-        });
+        _onOpenAd =
+            platform::chain(std::move(onHiddentAppOpenAds), platform::ifAlive(this, &AdMgr::stampShown));
         _ad->OnShowAppOpenAds();
         return;
     }

@@ -69,6 +69,8 @@ private:
     void InitAds(bool removeAds);
     void InitAnalytics();
     [[nodiscard]] bool gapAllows() const;
+    // An ad was shown now: the next waits out the gap from here.
+    void stampShown();
     platform::Routine DelayAction(float time, platform::Action callback);
     static void handleRevenue(const platform::AdInfo& info);
 

@@ -50,10 +50,7 @@ void MediationAds::OnInit(bool isremoveads, Action onAppOpenAd, Action onInter, 
         net.configure({config->HouseAds_LoadLatency, config->HouseAds_FillRate,
                        config->HouseAds_RewardedWatchSeconds, config->HouseAds_HeadlessAutoClose});
         network_ = &net;
-        platform::Ref<MediationAds> self(this);
-        net.initialized.add(lifeToken(), [self] {
-            if (self) self->OnSdkInitialized();
-        });
+        net.initialized.add(lifeToken(), platform::ifAlive(this, &MediationAds::OnSdkInitialized));
         net.setSdkKey(SdkKey);
         net.initialize();
     }
@@ -67,23 +64,18 @@ void MediationAds::OnSdkInitialized() {
     }
     Log("Load Ads");
     InitializeAppOpen(onAppOpenAd_, onRevenuePaid_);
-    platform::Ref<MediationAds> self(this);
-    Later(kDeferredFormatsDelay, [self] {
-        if (!self) return;
-        self->InitializeInterstitialAds(self->onInter_, self->onRevenuePaid_);
-        self->InitializeBannerAds(self->onRevenuePaid_);
-        self->InitializeRewardedAds(self->onRewardSuccess_, self->onRewardFail_, self->onRevenuePaid_);
-    });
+    Later(kDeferredFormatsDelay, platform::ifAlive(this, [](MediationAds& ads) {
+              ads.InitializeInterstitialAds(ads.onInter_, ads.onRevenuePaid_);
+              ads.InitializeBannerAds(ads.onRevenuePaid_);
+              ads.InitializeRewardedAds(ads.onRewardSuccess_, ads.onRewardFail_, ads.onRevenuePaid_);
+          }));
 }
 
 void MediationAds::RetryAfterFailure(int& counter, void (MediationAds::*load)()) {
     ++counter;
     const float wait = static_cast<float>(1 << std::min(kMaxBackOffExponent, counter));
     try {
-        platform::Ref<MediationAds> self(this);
-        Later(wait, [self, load] {
-            if (self) (self.get()->*load)();
-        });
+        Later(wait, platform::ifAlive(this, load));
     } catch (const std::exception&) {
         // A retry that cannot be scheduled is dropped; the next show or start-up loads again.
     }
@@ -95,22 +87,23 @@ void MediationAds::InitializeAppOpen(Action OnHidden, AdInfoAction OnRevenuePaid
     platform::HouseAdNetwork* net = network();
     if (!net) return;
     platform::HouseAdEvents& ev = net->events(HouseAdFormat::AppOpen);
-    platform::Ref<MediationAds> self(this);
     ev.revenuePaid.add(lifeToken(), [OnRevenuePaid](const AdInfo& info) {
         if (OnRevenuePaid) OnRevenuePaid(info);
     });
-    ev.hidden.add(lifeToken(), [self, OnHidden](const AdInfo&) {
-        if (!self) return;
-        self->isShowingAds = false;
-        if (OnHidden) OnHidden();
-        if (self) self->LoadAppOpen();
-    });
-    ev.loaded.add(lifeToken(), [self](const std::string&) {
-        if (self) self->appopenRetryAttempt = 0;
-    });
-    ev.loadFailed.add(lifeToken(), [self](const std::string&, const std::string&) {
-        if (self) self->RetryAfterFailure(self->appopenRetryAttempt, &MediationAds::LoadAppOpen);
-    });
+    ev.hidden.add(lifeToken(), platform::ifAlive(this, [OnHidden](MediationAds& ads, const AdInfo&) {
+                      ads.isShowingAds = false;
+                      // The handler may tear this component down: load again only while it lives.
+                      const platform::Ref<MediationAds> self(ads);
+                      if (OnHidden) OnHidden();
+                      if (self) self->LoadAppOpen();
+                  }));
+    ev.loaded.add(lifeToken(), platform::ifAlive(this, [](MediationAds& ads, const std::string&) {
+                      ads.appopenRetryAttempt = 0;
+                  }));
+    ev.loadFailed.add(lifeToken(),
+                      platform::ifAlive(this, [](MediationAds& ads, const std::string&, const std::string&) {
+                          ads.RetryAfterFailure(ads.appopenRetryAttempt, &MediationAds::LoadAppOpen);
+                      }));
     LoadAppOpen();
 }
 
@@ -141,20 +134,20 @@ void MediationAds::InitializeInterstitialAds(Action onHiddentCallBack, AdInfoAct
 void MediationAds::SubscribeInterstitial(platform::HouseAdNetwork& net, Action onHiddentCallBack,
                                          AdInfoAction OnRevenuePaid) {
     platform::HouseAdEvents& ev = net.events(HouseAdFormat::Interstitial);
-    platform::Ref<MediationAds> self(this);
-    ev.loaded.add(lifeToken(), [self](const std::string&) {
-        if (self) self->interstitialRetryAttempt = 0;
-    });
-    ev.loadFailed.add(lifeToken(), [self](const std::string&, const std::string&) {
-        if (self) self->RetryAfterFailure(self->interstitialRetryAttempt, &MediationAds::LoadInterstitial);
-    });
+    ev.loaded.add(lifeToken(), platform::ifAlive(this, [](MediationAds& ads, const std::string&) {
+                      ads.interstitialRetryAttempt = 0;
+                  }));
+    ev.loadFailed.add(
+        lifeToken(), platform::ifAlive(this, [](MediationAds& ads, const std::string&, const std::string&) {
+            ads.RetryAfterFailure(ads.interstitialRetryAttempt, &MediationAds::LoadInterstitial);
+        }));
     // A display failure is treated like a close.
-    auto closed = [self, onHiddentCallBack] {
-        if (!self) return;
-        self->isShowingAds = false;
+    auto closed = platform::ifAlive(this, [onHiddentCallBack](MediationAds& ads) {
+        ads.isShowingAds = false;
+        const platform::Ref<MediationAds> self(ads);
         if (onHiddentCallBack) onHiddentCallBack();
         if (self) self->LoadInterstitial();
-    };
+    });
     ev.displayFailed.add(lifeToken(), [closed](const AdInfo&, const std::string&) { closed(); });
     ev.hidden.add(lifeToken(), [closed](const AdInfo&) { closed(); });
     ev.revenuePaid.add(lifeToken(), [OnRevenuePaid](const AdInfo& info) {
@@ -191,24 +184,24 @@ void MediationAds::InitializeRewardedAds(Action OnSuccess, Action OnFail, AdInfo
 void MediationAds::SubscribeRewarded(platform::HouseAdNetwork& net, Action OnSuccess, Action OnFail,
                                      AdInfoAction OnRevenuePaid) {
     platform::HouseAdEvents& ev = net.events(HouseAdFormat::Rewarded);
-    platform::Ref<MediationAds> self(this);
-    ev.loaded.add(lifeToken(), [self](const std::string&) {
-        if (self) self->rewardedRetryAttempt = 0;
-    });
-    ev.loadFailed.add(lifeToken(), [self](const std::string&, const std::string&) {
-        if (self) self->RetryAfterFailure(self->rewardedRetryAttempt, &MediationAds::LoadRewardedAd);
-    });
-    ev.displayFailed.add(lifeToken(), [self, OnFail](const AdInfo&, const std::string&) {
-        if (!self) return;
-        self->isShowingAds = false;
-        if (OnFail) OnFail();
-        if (self) self->LoadRewardedAd();
-    });
-    ev.hidden.add(lifeToken(), [self](const AdInfo&) {
-        if (!self) return;
-        self->isShowingAds = false;
-        self->LoadRewardedAd();
-    });
+    ev.loaded.add(lifeToken(), platform::ifAlive(this, [](MediationAds& ads, const std::string&) {
+                      ads.rewardedRetryAttempt = 0;
+                  }));
+    ev.loadFailed.add(lifeToken(),
+                      platform::ifAlive(this, [](MediationAds& ads, const std::string&, const std::string&) {
+                          ads.RetryAfterFailure(ads.rewardedRetryAttempt, &MediationAds::LoadRewardedAd);
+                      }));
+    ev.displayFailed.add(
+        lifeToken(), platform::ifAlive(this, [OnFail](MediationAds& ads, const AdInfo&, const std::string&) {
+            ads.isShowingAds = false;
+            const platform::Ref<MediationAds> self(ads);
+            if (OnFail) OnFail();
+            if (self) self->LoadRewardedAd();
+        }));
+    ev.hidden.add(lifeToken(), platform::ifAlive(this, [](MediationAds& ads, const AdInfo&) {
+                      ads.isShowingAds = false;
+                      ads.LoadRewardedAd();
+                  }));
     ev.rewardReceived.add(lifeToken(), [OnSuccess](const AdInfo&) {
         if (OnSuccess) OnSuccess();
     });

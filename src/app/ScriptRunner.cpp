@@ -16,23 +16,8 @@
 
 namespace {
 
-// Each verb's argument count and how the help text names its arguments.
-struct VerbShape {
-    std::size_t minArgs;
-    std::size_t maxArgs;
-    const char* arguments;
-};
-
-const std::map<std::string, VerbShape>& verbs() {
-    static const std::map<std::string, VerbShape> table{
-        {"press", {2, 2, "X Y"}},    {"move", {2, 2, "X Y"}},      {"release", {0, 0, ""}},
-        {"tap", {2, 2, "X Y"}},      {"click", {1, 1, "NAME"}},    {"load", {1, 1, "SCENE"}},
-        {"inspect", {1, 1, "NAME"}}, {"dump", {0, 0, ""}},         {"shot", {1, 1, "FILE.png"}},
-        {"quit", {0, 0, ""}},        {"clock", {1, 1, "SECONDS"}}, {"drag", {2, 3, "A B [FRAMES]"}}};
-    return table;
-}
-
-bool parseFloat(const std::string& s, float& out) {
+// A number written as nothing else (a long takes whole numbers only).
+template <class Number> bool parseNumber(const std::string& s, Number& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
@@ -41,6 +26,9 @@ bool parseFloat(const std::string& s, float& out) {
 constexpr long kLastFrame = 60L * 60 * 60 * 24 * 365;
 constexpr std::size_t kLongestLine = 4096;
 constexpr std::size_t kQuoteLength = 80;
+constexpr long kDefaultDragFrames = 30;
+// Each frame of a drag is a pending move: a minute of them is plenty.
+constexpr long kLongestDrag = 3600;
 
 // Script text in a message: shortened, with invisible characters shown as codes.
 std::string quote(std::string_view text) {
@@ -70,9 +58,104 @@ platform::Vec2 toReference(platform::Vec2 screen) {
             screen.y * 1920.0f / static_cast<float>(platform::Screen::height())};
 }
 
-constexpr long kDefaultDragFrames = 30;
+// The screen point of a command's "X Y" (checked when the script was read).
+platform::Vec2 pointOf(const ScriptRunner::Command& c) {
+    float x = 0, y = 0;
+    parseNumber(c.args[0], x);
+    parseNumber(c.args[1], y);
+    return toScreen(x, y);
+}
+
+// The lines of a text, one at a time, without a byte-order mark before the first.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {
+        // Editors on some systems start UTF-8 files with a byte-order mark.
+        if (rest_.substr(0, 3) == "\xEF\xBB\xBF") rest_.remove_prefix(3);
+    }
+    [[nodiscard]] bool empty() const { return rest_.empty(); }
+    std::string_view next() {
+        const std::size_t end = rest_.find('\n');
+        const std::string_view line = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        return line;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+// The words of a line, without a Windows line end.
+std::vector<std::string> wordsOf(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::istringstream words{std::string(line)};
+    std::vector<std::string> parts;
+    for (std::string w; words >> w;)
+        parts.push_back(w);
+    return parts;
+}
+
+std::string readFrame(const std::string& word, long& frame) {
+    if (!parseNumber(word, frame) || frame < 0)
+        return "a line starts with its frame number, not " + quote(word);
+    if (frame > kLastFrame)
+        return "frame " + quote(word) + " is beyond any run (at most " + std::to_string(kLastFrame) + ")";
+    return {};
+}
+
+std::string argumentCount(const std::string& verb, std::size_t least, std::size_t most) {
+    std::string count = std::to_string(least);
+    if (most != least) count += " or " + std::to_string(most);
+    return "'" + verb + "' takes " + count + (most == 1 ? " argument" : " arguments");
+}
+
+std::string checkPoint(const ScriptRunner::Command& c) {
+    float x = 0, y = 0;
+    if (!parseNumber(c.args[0], x) || !parseNumber(c.args[1], y))
+        return "'" + c.verb + "' needs two numbers X Y";
+    return {};
+}
+
+std::string checkClock(const ScriptRunner::Command& c) {
+    float seconds = 0;
+    if (!parseNumber(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
+        return "'clock' needs a number of seconds, 0 or more";
+    return {};
+}
+
+std::string checkDrag(const ScriptRunner::Command& c) {
+    long frames = 0;
+    if (c.args.size() == 3 && (!parseNumber(c.args[2], frames) || frames < 1 || frames > kLongestDrag))
+        return "'drag' takes a whole number of frames from 1 to " + std::to_string(kLongestDrag) + ", not " +
+               quote(c.args[2]);
+    return {};
+}
+
+std::string checkScene(const ScriptRunner::Command& c) {
+    if (!platform::SceneManager::hasScene(c.args[0])) return "no scene named " + quote(c.args[0]);
+    return {};
+}
 
 } // namespace
+
+const std::map<std::string, ScriptRunner::Verb>& ScriptRunner::verbs() {
+    using S = ScriptRunner;
+    // verb: fewest and most arguments, their names in the help, one name, check, run
+    static const std::map<std::string, Verb> table{
+        {"press", {2, 2, "X Y", false, checkPoint, &S::runPress}},
+        {"move", {2, 2, "X Y", false, checkPoint, &S::runMove}},
+        {"release", {0, 0, "", false, nullptr, &S::runRelease}},
+        {"tap", {2, 2, "X Y", false, checkPoint, &S::runTap}},
+        {"click", {1, 1, "NAME", true, nullptr, &S::runClick}},
+        {"load", {1, 1, "SCENE", true, checkScene, &S::runLoad}},
+        {"inspect", {1, 1, "NAME", true, nullptr, &S::runInspect}},
+        {"dump", {0, 0, "", false, nullptr, &S::runDump}},
+        {"shot", {1, 1, "FILE.png", true, nullptr, &S::runShot}},
+        {"quit", {0, 0, "", false, nullptr, &S::runQuit}},
+        {"clock", {1, 1, "SECONDS", false, checkClock, &S::runClock}},
+        {"drag", {2, 3, "A B [FRAMES]", false, checkDrag, &S::runDrag}}};
+    return table;
+}
 
 std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::string& error) {
     std::string reason;
@@ -99,103 +182,60 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
                                                 std::string& error) {
     ScriptRunner runner;
     runner.name_ = name;
-    std::string_view rest(text);
-    // Editors on some systems start UTF-8 files with a byte-order mark.
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
-    int number = 0;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view lineView = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        ++number;
-        auto fail = [&](const std::string& why) {
+    Lines lines(text);
+    for (int number = 1; !lines.empty(); ++number) {
+        std::string why;
+        std::optional<Command> c = readLine(lines.next(), number, why);
+        if (!why.empty()) {
             error = name + ":" + std::to_string(number) + ": " + why;
             return std::nullopt;
-        };
-        if (lineView.size() > kLongestLine)
-            return fail("the line is longer than " + std::to_string(kLongestLine) + " characters");
-        std::string line(lineView);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream words(line);
-        std::vector<std::string> parts;
-        for (std::string w; words >> w;)
-            parts.push_back(w);
-        if (parts.empty() || parts[0][0] == '#') continue;
-        Command c;
-        c.line = number;
-        auto [p, ec] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), c.frame);
-        if (ec != std::errc() || p != parts[0].data() + parts[0].size() || c.frame < 0)
-            return fail("a line starts with its frame number, not " + quote(parts[0]));
-        if (c.frame > kLastFrame)
-            return fail("frame " + quote(parts[0]) + " is beyond any run (at most " +
-                        std::to_string(kLastFrame) + ")");
-        if (parts.size() < 2) return fail("a verb must follow the frame number");
-        c.verb = parts[1];
-        auto shape = verbs().find(c.verb);
-        if (shape == verbs().end()) return fail("unknown verb " + quote(c.verb));
-        c.args.assign(parts.begin() + 2, parts.end());
-        // A name may contain blanks; everything after the verb is the name.
-        if ((c.verb == "click" || c.verb == "inspect" || c.verb == "shot" || c.verb == "load") &&
-            c.args.size() > 1) {
-            std::string joined = c.args[0];
-            for (std::size_t i = 1; i < c.args.size(); ++i)
-                joined += " " + c.args[i];
-            c.args = {joined};
         }
-        if (c.args.size() < shape->second.minArgs || c.args.size() > shape->second.maxArgs)
-            return fail("'" + c.verb + "' takes " + std::to_string(shape->second.minArgs) +
-                        (shape->second.minArgs == 1 ? " argument" : " arguments"));
-        if (c.verb == "press" || c.verb == "move" || c.verb == "tap") {
-            float x, y;
-            if (!parseFloat(c.args[0], x) || !parseFloat(c.args[1], y))
-                return fail("'" + c.verb + "' needs two numbers X Y");
-        }
-        if (c.verb == "clock") {
-            float seconds = 0;
-            if (!parseFloat(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
-                return fail("'clock' needs a number of seconds, 0 or more");
-        }
-        if (c.verb == "drag" && c.args.size() == 3) {
-            // Each frame of a drag is a pending move: a minute of them is plenty.
-            constexpr long kLongestDrag = 3600;
-            long frames = 0;
-            auto [q, fec] = std::from_chars(c.args[2].data(), c.args[2].data() + c.args[2].size(), frames);
-            if (fec != std::errc() || q != c.args[2].data() + c.args[2].size() || frames < 1 ||
-                frames > kLongestDrag)
-                return fail("'drag' takes a whole number of frames from 1 to " +
-                            std::to_string(kLongestDrag) + ", not " + quote(c.args[2]));
-        }
-        if (c.verb == "load" && !platform::SceneManager::hasScene(c.args[0]))
-            return fail("no scene named " + quote(c.args[0]));
-        runner.schedule(std::move(c));
+        if (c) runner.schedule(std::move(*c));
     }
     return runner;
+}
+
+std::optional<ScriptRunner::Command> ScriptRunner::readLine(std::string_view line, int number,
+                                                            std::string& why) {
+    if (line.size() > kLongestLine) {
+        why = "the line is longer than " + std::to_string(kLongestLine) + " characters";
+        return std::nullopt;
+    }
+    std::vector<std::string> parts = wordsOf(line);
+    if (parts.empty() || parts[0][0] == '#') return std::nullopt;
+    Command c;
+    c.line = number;
+    why = readFrame(parts[0], c.frame);
+    if (!why.empty()) return std::nullopt;
+    if (parts.size() < 2) {
+        why = "a verb must follow the frame number";
+        return std::nullopt;
+    }
+    c.verb = parts[1];
+    auto verb = verbs().find(c.verb);
+    if (verb == verbs().end()) {
+        why = "unknown verb " + quote(c.verb);
+        return std::nullopt;
+    }
+    const Verb& shape = verb->second;
+    c.args.assign(parts.begin() + 2, parts.end());
+    if (shape.takesName && c.args.size() > 1) {
+        std::string joined = c.args[0];
+        for (std::size_t i = 1; i < c.args.size(); ++i)
+            joined += " " + c.args[i];
+        c.args = {joined};
+    }
+    if (c.args.size() < shape.minArgs || c.args.size() > shape.maxArgs)
+        why = argumentCount(c.verb, shape.minArgs, shape.maxArgs);
+    else if (shape.check)
+        why = shape.check(c);
+    if (!why.empty()) return std::nullopt;
+    return c;
 }
 
 void ScriptRunner::press(platform::Vec2 screenPoint) {
     pressTakenAbove_ = pressAbove && pressAbove(screenPoint);
     if (!pressTakenAbove_) platform::Input::injectPress(screenPoint);
-}
-
-bool ScriptRunner::drag(const Command& c, std::string& error) {
-    // Both ends are read now: the path is a straight line even if B moves meanwhile.
-    std::optional<platform::Vec2> from = StateDump::screenCentreOf(c.args[0]);
-    std::optional<platform::Vec2> to = StateDump::screenCentreOf(c.args[1]);
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (!(i == 0 ? from : to)) {
-            error = "no active object " + quote(c.args[i]) + " on screen to drag " + (i == 0 ? "from" : "to");
-            return false;
-        }
-    }
-    const long frames = c.args.size() == 3 ? std::stol(c.args[2]) : kDefaultDragFrames;
-    press(*from);
-    for (long k = 1; k <= frames; ++k) {
-        const float t = static_cast<float>(k) / static_cast<float>(frames);
-        const platform::Vec2 at = toReference(*from + (*to - *from) * t);
-        schedule({c.frame + k, "move", {std::to_string(at.x), std::to_string(at.y)}, c.line});
-    }
-    schedule({c.frame + frames + 1, "release", {}, c.line});
-    return true;
 }
 
 void ScriptRunner::schedule(Command c) {
@@ -217,62 +257,104 @@ bool ScriptRunner::runDue(long framesDone, std::ostream& out, std::string& error
 }
 
 bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) {
-    using platform::Input;
-    auto point = [&]() {
-        float x = 0, y = 0;
-        parseFloat(c.args[0], x);
-        parseFloat(c.args[1], y);
-        return toScreen(x, y);
-    };
-    if (c.verb == "press") {
-        press(point());
-    } else if (c.verb == "move") {
-        if (!pressTakenAbove_) Input::injectMove(point());
-    } else if (c.verb == "release") {
-        if (!pressTakenAbove_) Input::injectRelease();
-        pressTakenAbove_ = false;
-    } else if (c.verb == "tap" || c.verb == "click") {
-        platform::Vec2 at;
-        if (c.verb == "tap") {
-            at = point();
-        } else {
-            std::optional<platform::Vec2> centre = StateDump::screenCentreOf(c.args[0]);
-            if (!centre) {
-                error = platform::SceneManager::find(c.args[0], true)
-                            ? quote(c.args[0]) + " is off screen, nothing to click"
-                            : "no active object " + quote(c.args[0]) + " to click";
-                return false;
-            }
-            at = *centre;
-        }
-        press(at);
-        // Released a frame later, as a finger would.
-        schedule({c.frame + 1, "release", {}, c.line});
-    } else if (c.verb == "drag") {
-        return drag(c, error);
-    } else if (c.verb == "load") {
-        platform::SceneManager::loadScene(c.args[0]);
-    } else if (c.verb == "inspect") {
-        std::optional<std::string> line = StateDump::inspect(c.args[0]);
-        if (!line) {
-            error = "no object " + quote(c.args[0]) + " to inspect";
-            return false;
-        }
-        out << *line << '\n' << std::flush;
-    } else if (c.verb == "dump") {
-        out << StateDump::dump() << '\n' << std::flush;
-    } else if (c.verb == "shot") {
-        if (!screenshot) {
-            error = "'shot' needs the window (run without --headless)";
-            return false;
-        }
-        if (!screenshot(c.args[0], error)) return false;
-    } else if (c.verb == "clock") {
-        float seconds = 0;
-        parseFloat(c.args[0], seconds);
-        platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
-    } else if (c.verb == "quit") {
-        quit_ = true;
+    return (this->*verbs().at(c.verb).run)(c, out, error);
+}
+
+void ScriptRunner::pressAndRelease(const Command& c, platform::Vec2 screenPoint) {
+    press(screenPoint);
+    schedule({c.frame + 1, "release", {}, c.line});
+}
+
+bool ScriptRunner::runPress(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
+    press(pointOf(c));
+    return true;
+}
+
+bool ScriptRunner::runMove(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
+    if (!pressTakenAbove_) platform::Input::injectMove(pointOf(c));
+    return true;
+}
+
+bool ScriptRunner::runRelease(const Command& /*c*/, std::ostream& /*out*/, std::string& /*error*/) {
+    if (!pressTakenAbove_) platform::Input::injectRelease();
+    pressTakenAbove_ = false;
+    return true;
+}
+
+bool ScriptRunner::runTap(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
+    pressAndRelease(c, pointOf(c));
+    return true;
+}
+
+bool ScriptRunner::runClick(const Command& c, std::ostream& /*out*/, std::string& error) {
+    std::optional<platform::Vec2> centre = StateDump::screenCentreOf(c.args[0]);
+    if (!centre) {
+        error = platform::SceneManager::find(c.args[0], true)
+                    ? quote(c.args[0]) + " is off screen, nothing to click"
+                    : "no active object " + quote(c.args[0]) + " to click";
+        return false;
     }
+    pressAndRelease(c, *centre);
+    return true;
+}
+
+bool ScriptRunner::runDrag(const Command& c, std::ostream& /*out*/, std::string& error) {
+    // Both ends are read now: the path is a straight line even if B moves meanwhile.
+    std::optional<platform::Vec2> from = StateDump::screenCentreOf(c.args[0]);
+    std::optional<platform::Vec2> to = StateDump::screenCentreOf(c.args[1]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!(i == 0 ? from : to)) {
+            error = "no active object " + quote(c.args[i]) + " on screen to drag " + (i == 0 ? "from" : "to");
+            return false;
+        }
+    }
+    const long frames = c.args.size() == 3 ? std::stol(c.args[2]) : kDefaultDragFrames;
+    press(*from);
+    for (long k = 1; k <= frames; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(frames);
+        const platform::Vec2 at = toReference(*from + (*to - *from) * t);
+        schedule({c.frame + k, "move", {std::to_string(at.x), std::to_string(at.y)}, c.line});
+    }
+    schedule({c.frame + frames + 1, "release", {}, c.line});
+    return true;
+}
+
+bool ScriptRunner::runLoad(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
+    platform::SceneManager::loadScene(c.args[0]);
+    return true;
+}
+
+bool ScriptRunner::runInspect(const Command& c, std::ostream& out, std::string& error) {
+    std::optional<std::string> line = StateDump::inspect(c.args[0]);
+    if (!line) {
+        error = "no object " + quote(c.args[0]) + " to inspect";
+        return false;
+    }
+    out << *line << '\n' << std::flush;
+    return true;
+}
+
+bool ScriptRunner::runDump(const Command& /*c*/, std::ostream& out, std::string& /*error*/) {
+    out << StateDump::dump() << '\n' << std::flush;
+    return true;
+}
+
+bool ScriptRunner::runShot(const Command& c, std::ostream& /*out*/, std::string& error) {
+    if (!screenshot) {
+        error = "'shot' needs the window (run without --headless)";
+        return false;
+    }
+    return screenshot(c.args[0], error);
+}
+
+bool ScriptRunner::runClock(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
+    float seconds = 0;
+    parseNumber(c.args[0], seconds);
+    platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
+    return true;
+}
+
+bool ScriptRunner::runQuit(const Command& /*c*/, std::ostream& /*out*/, std::string& /*error*/) {
+    quit_ = true;
     return true;
 }

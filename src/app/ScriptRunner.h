@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ScriptRunner {
@@ -43,11 +44,41 @@ public:
     std::function<bool(platform::Vec2 screenPoint)> pressAbove;
 
 private:
+    using Handler = bool (ScriptRunner::*)(const Command& c, std::ostream& out, std::string& error);
+    // One row per verb: its argument count, how the help text names its arguments, what is checked
+    // when the script is read (the reason it cannot run, or empty) and what it does when due.
+    struct Verb {
+        std::size_t minArgs = 0;
+        std::size_t maxArgs = 0;
+        const char* arguments = "";
+        // Names may contain blanks: everything after the verb is one argument.
+        bool takesName = false;
+        std::string (*check)(const Command& c) = nullptr;
+        Handler run = nullptr;
+    };
+    [[nodiscard]] static const std::map<std::string, Verb>& verbs();
+    // One line as a command; nullopt for a blank line or a comment, and for a bad one (with `why`).
+    [[nodiscard]] static std::optional<Command> readLine(std::string_view line, int number, std::string& why);
+
+    // Runs one command through its verb's row.
     bool run(const Command& c, std::ostream& out, std::string& error);
+    bool runPress(const Command& c, std::ostream& out, std::string& error);
+    bool runMove(const Command& c, std::ostream& out, std::string& error);
+    bool runRelease(const Command& c, std::ostream& out, std::string& error);
+    bool runTap(const Command& c, std::ostream& out, std::string& error);
+    bool runClick(const Command& c, std::ostream& out, std::string& error);
     // Press at A's centre, move straight to B's over the frames, release on the next one.
-    bool drag(const Command& c, std::string& error);
+    bool runDrag(const Command& c, std::ostream& out, std::string& error);
+    bool runLoad(const Command& c, std::ostream& out, std::string& error);
+    bool runInspect(const Command& c, std::ostream& out, std::string& error);
+    bool runDump(const Command& c, std::ostream& out, std::string& error);
+    bool runShot(const Command& c, std::ostream& out, std::string& error);
+    bool runClock(const Command& c, std::ostream& out, std::string& error);
+    bool runQuit(const Command& c, std::ostream& out, std::string& error);
     void schedule(Command c);
     void press(platform::Vec2 screenPoint);
+    // A press now and its release a frame later, as a finger would.
+    void pressAndRelease(const Command& c, platform::Vec2 screenPoint);
 
     std::string name_;
     // Pending commands by frame, in script order within a frame; a command leaves once it has run.

@@ -28,7 +28,10 @@ TEST(ScriptParseTest, BadLinesNameTheirLine) {
                  {"1 load Nowhere\n", "s.txt:1: no scene named 'Nowhere'"},
                  {"-4 dump\n", "s.txt:1: a line starts with its frame number"},
                  {"7\n", "s.txt:1: a verb must follow the frame number"},
-                 {"2 drag A\n", "s.txt:1: 'drag' takes 2 arguments"},
+                 {"2 drag A\n", "s.txt:1: 'drag' takes 2 or 3 arguments"},
+                 {"2 drag A B 5 6\n", "s.txt:1: 'drag' takes 2 or 3 arguments"},
+                 {"2 release now\n", "s.txt:1: 'release' takes 0 arguments"},
+                 {"2 click\n", "s.txt:1: 'click' takes 1 argument"},
                  {"2 drag A B 0\n", "s.txt:1: 'drag' takes a whole number of frames from 1 to 3600"},
                  {"2 drag A B 1.5\n", "s.txt:1: 'drag' takes a whole number of frames from 1 to 3600"},
                  {"2 drag A B 3601\n", "s.txt:1: 'drag' takes a whole number of frames from 1 to 3600"}};

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 // The one definition of stb_image in the program; other files include the header alone.
 #define STB_IMAGE_IMPLEMENTATION
@@ -70,6 +71,38 @@ const Entry& entryFor(std::string_view path) {
     return it->second;
 }
 
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+// Length, type and checksum around a chunk's data.
+constexpr std::size_t kChunkFrame = 12;
+
+std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// stb_image copies an empty image-data chunk that comes before any data into a null buffer
+// (undefined behaviour). Such a chunk holds nothing, so the picture is the same without it.
+// Nullopt when the bytes are not a PNG or have no such chunk; a damaged chunk list is left to stb.
+std::optional<std::string> withoutEmptyDataChunks(std::string_view bytes) {
+    if (!bytes.starts_with(kPngSignature)) return std::nullopt;
+    std::string kept;
+    std::size_t keptUpTo = 0;
+    for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkFrame;) {
+        const std::uint32_t length = bigEndian32(bytes, at);
+        if (length > bytes.size() - at - kChunkFrame) break;
+        if (length == 0 && bytes.substr(at + 4, 4) == "IDAT") {
+            kept.append(bytes.substr(keptUpTo, at - keptUpTo));
+            keptUpTo = at + kChunkFrame;
+        }
+        at += kChunkFrame + length;
+    }
+    if (keptUpTo == 0) return std::nullopt;
+    kept.append(bytes.substr(keptUpTo));
+    return kept;
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> SpriteLoader::load(std::string_view path) { return entryFor(path).sprite; }
@@ -81,6 +114,8 @@ std::shared_ptr<Texture> SpriteLoader::decode(std::string_view bytes, std::strin
         if (error) *error = bytes.empty() ? "the file is empty" : "the file is too large";
         return nullptr;
     }
+    const std::optional<std::string> cleaned = withoutEmptyDataChunks(bytes);
+    if (cleaned) bytes = *cleaned;
     int width = 0, height = 0, channels = 0;
     // A damaged header can claim a picture of billions of pixels: refuse it before decoding.
     constexpr int kMaxSide = 8192;

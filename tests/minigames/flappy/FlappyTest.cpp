@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(FlappyTest, BeforeTheFirstTapOnlyTheCloudsMove) {
-    EXPECT_EQ(TubeScript::speed, TubeScript::kStartSpeed) << "the run's start-up sets it back";
+    EXPECT_EQ(TubeScript::speed, 5.0f) << "the run's start-up sets it back";
     step(180);
     EXPECT_EQ(height(), 0.0f);
     EXPECT_EQ(tubeCount(), 0u);
@@ -122,7 +122,7 @@ TEST_F(FlappyTest, ATapDuringARiseStartsANewRiseFromWhereThePetIs) {
 TEST_F(FlappyTest, EveryTubeSpeedsUpTheScrollAndTheFallAndTheWaitFollowsTheSpeed) {
     tap();
     std::vector<long> spawnFrames;
-    std::vector<float> speedAtWait{TubeScript::kStartSpeed};
+    std::vector<float> speedAtWait{5.0f};
     while (spawnFrames.size() < 6) {
         hover();
         const std::size_t before = tubeCount();
@@ -153,19 +153,24 @@ TEST_F(FlappyTest, ATubeFarPastThePetIsRemoved) {
     }
     GameObject& first = tube(0);
     const float y = first.transform().position().y;
-    first.transform().setPosition(Vec3(TubeScript::kRemoveX + 0.01f, y, 0.0f));
     platform::Ref<GameObject> handle(&first);
+    // A frame's scroll takes it from just before x = -60 to just past it.
+    first.transform().setPosition(Vec3(-59.8f, y, 0.0f));
     hover();
     step();
-    EXPECT_FALSE(handle) << "scrolled past " << TubeScript::kRemoveX;
+    ASSERT_TRUE(handle) << "still short of -60";
+    first.transform().setPosition(Vec3(-59.99f, y, 0.0f));
+    hover();
+    step();
+    EXPECT_FALSE(handle) << "scrolled past -60";
 }
 
 TEST_F(FlappyTest, DroppingBelowTheFloorEndsTheRunSilentlyAndThePetFalls) {
     tap();
     while (!FlappyCharacter::isDead)
         step();
-    EXPECT_LT(height(), FlappyCharacter::kFloor);
-    EXPECT_GT(height(), FlappyCharacter::kFloor - 0.1f);
+    EXPECT_LT(height(), -10.0f);
+    EXPECT_GT(height(), -10.1f);
     EXPECT_FALSE(MiniGameBoot::playing("Lose"));
     EXPECT_EQ(pet->campSpeed, 5.0f);
     EXPECT_FALSE(pet->getComponent<platform::Collider>()->isTrigger());

@@ -171,10 +171,10 @@ TEST_F(HideAndSeekMatch, ATakenCoinPaysFiveAndComesBackWithinTwoSecondsElsewhere
     ASSERT_TRUE(home.stepUntil([&coin] { return coin.activeSelf(); }, 2.05f));
     const Vec3 back = coin.transform().position();
     EXPECT_NE(Vec3(back.x, 0.0f, back.z), Vec3(pet.x, 0.0f, pet.z));
-    EXPECT_GE(back.x, CoinsController::kMinX);
-    EXPECT_LE(back.x, CoinsController::kMaxX);
-    EXPECT_GE(back.z, CoinsController::kMinZ);
-    EXPECT_LE(back.z, CoinsController::kMaxZ);
+    EXPECT_GE(back.x, -10.0f);
+    EXPECT_LE(back.x, 10.0f);
+    EXPECT_GE(back.z, -18.0f);
+    EXPECT_LE(back.z, 8.0f);
 }
 
 TEST_F(HideAndSeekMatch, EverySecondABotLeavesAPrintAndStepsToTheOtherSide) {
@@ -230,9 +230,14 @@ TEST_F(HideAndSeekMatch, EachRoleKeepsItsOwnBounds) {
         walker.transform().setPosition(Vec3(30.0f, 0.5f, 40.0f));
         object("Player").transform().setPosition(c.petTo);
         step();
-        EXPECT_LE(walker.transform().position().x, BotScript::kMaxX);
-        EXPECT_LE(walker.transform().position().z, BotScript::kMaxZ);
+        // Pulled back to the corner of its bounds.
+        EXPECT_NEAR(walker.transform().position().x, 12.0f, 0.05f);
+        EXPECT_NEAR(walker.transform().position().z, 8.0f, 0.05f);
         EXPECT_NEAR(object("Player").transform().position().x, c.petX, 0.05f);
+        walker.transform().setPosition(Vec3(-30.0f, 0.5f, -40.0f));
+        step();
+        EXPECT_NEAR(walker.transform().position().x, -12.0f, 0.05f);
+        EXPECT_NEAR(walker.transform().position().z, -20.0f, 0.05f);
     }
 }
 

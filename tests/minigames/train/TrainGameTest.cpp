@@ -80,8 +80,8 @@ TEST_F(TrainGame, BeforeTheFirstTapNothingMoves) {
     EXPECT_EQ(object("Train").transform().position(), Vec3(TrainScene::kStartX, 0.0f, 0.0f));
     EXPECT_EQ(object("CameraRig").transform().position(), rig);
     EXPECT_EQ(track().gameObject().childCount(), 0u);
-    EXPECT_EQ(track().Destination, std::vector<Vec3>{TrainScript::kFirstWaypoint});
-    EXPECT_FLOAT_EQ(TrainScript::speed, TrainScript::kStartSpeed);
+    EXPECT_EQ(track().Destination, std::vector<Vec3>{Vec3(16.0f, 0.0f, 0.0f)});
+    EXPECT_FLOAT_EQ(TrainScript::speed, 13.0f);
     EXPECT_TRUE(object("TutorialPanel").activeSelf());
 }
 
@@ -92,14 +92,14 @@ TEST_F(TrainGame, TheFirstTapBuildsAPieceFlipsDownAndHeadsForTheFirstWaypoint) {
     EXPECT_FALSE(object("TutorialPanel").activeSelf());
     EXPECT_EQ(track().gameObject().childCount(), 1u);
     EXPECT_EQ(track().Destination.size(), 2u);
-    EXPECT_FLOAT_EQ(TrainScript::speed, TrainScript::kStartSpeed + TrackController::kSpeedStep);
+    EXPECT_FLOAT_EQ(TrainScript::speed, 13.0f + 0.02f);
     expectPose(model(), Vec3(0.0f, -1.0f, 0.0f), Vec3(0.0f, -90.0f, 0.0f));
     EXPECT_TRUE(train().positionUp);
     const Vec3 at = object("Train").transform().position();
     // The train moved before the new piece raised the speed.
-    EXPECT_NEAR(at.x, TrainScene::kStartX + TrainScript::kStartSpeed / 60.0f, 1e-4f);
+    EXPECT_NEAR(at.x, TrainScene::kStartX + 13.0f / 60.0f, 1e-4f);
     EXPECT_EQ(at.y, 0.0f);
-    EXPECT_EQ(track().gameObject().child(0)->transform().position(), TrainScript::kFirstWaypoint);
+    EXPECT_EQ(track().gameObject().child(0)->transform().position(), Vec3(16.0f, 0.0f, 0.0f));
 
     // Every further tap flips to the other side and back.
     platform::Input::injectRelease();
@@ -119,14 +119,14 @@ TEST_F(TrainGame, PiecesTurnWithinFortyFiveDegreesOfEachOtherEveryOneAndAHalfSec
     for (std::size_t i = 1; i < pieces.childCount(); ++i) {
         const float turn = platform::angleBetween(pieces.child(i - 1)->transform().rotation(),
                                                   pieces.child(i)->transform().rotation());
-        EXPECT_LE(turn, TrackController::kMaxTurn + 0.01f);
+        EXPECT_LE(turn, 45.0f + 0.01f);
         // Each piece starts where the one before ends.
         EXPECT_NEAR(glm::length(pieces.child(i)->transform().position() -
                                 pieces.child(i - 1)->child(0)->transform().position()),
                     0.0f, 1e-3f);
     }
     // Five pieces in the 6 s after the tap: at 0, 1.5, 3, 4.5 and 6 s.
-    EXPECT_FLOAT_EQ(TrainScript::speed, TrainScript::kStartSpeed + 5 * TrackController::kSpeedStep);
+    EXPECT_FLOAT_EQ(TrainScript::speed, 13.0f + 5 * 0.02f);
 }
 
 TEST_F(TrainGame, EveryPieceCarriesTwoObstaclesAndTwoCoinsOnRandomSides) {
@@ -221,7 +221,7 @@ TEST_F(TrainGame, AnObstacleCrashesTheTrainInABurstAndTheEndPanelFollowsASecondL
     EXPECT_TRUE(TrainScript::isDead);
     EXPECT_FALSE(model().activeSelf());
     EXPECT_TRUE(MiniGameBoot::playing("ough"));
-    EXPECT_EQ(object("BreakBodyParts").childCount(), piecesBefore + TrainScript::kBurstPieces);
+    EXPECT_EQ(object("BreakBodyParts").childCount(), piecesBefore + 10);
     const Vec3 stopped = object("Train").transform().position();
     step(50);
     EXPECT_FALSE(object("EndPanel").activeSelf());
@@ -254,7 +254,7 @@ TEST_F(TrainGame, ASecondRunInTheSameProcessStartsAtTheSpeedTheFirstEndedWith) {
     train().StartEndGame();
     TrainScript::isDead = true;
     const float ended = TrainScript::speed;
-    ASSERT_GT(ended, TrainScript::kStartSpeed);
+    ASSERT_GT(ended, 13.0f);
     ASSERT_TRUE(home.stepUntil([] { return object("EndPanel").activeSelf(); }, 2.0f));
     home.click("restartButton");
     ASSERT_EQ(MiniGameBoot::sceneName(), "Train");
@@ -264,7 +264,7 @@ TEST_F(TrainGame, ASecondRunInTheSameProcessStartsAtTheSpeedTheFirstEndedWith) {
     EXPECT_FALSE(TrainScript::isDead);
     EXPECT_FALSE(TrainScript::isStartGame);
     tap();
-    EXPECT_FLOAT_EQ(TrainScript::speed, ended + TrackController::kSpeedStep);
+    EXPECT_FLOAT_EQ(TrainScript::speed, ended + 0.02f);
 }
 
 TEST_F(TrainGame, ResetClearsTheRunAndShowsTheModelAgain) {

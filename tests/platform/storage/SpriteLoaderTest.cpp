@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #define STB_IMAGE_WRITE_STATIC
@@ -83,6 +84,41 @@ TEST_F(SpriteLoaderTest, MissingOrBrokenPicturesGiveNothingAndOneLineEach) {
     writePicture(foods() / "nothing.png");
     SpriteLoader::clearCache();
     EXPECT_NE(SpriteLoader::load("Images/Foods/nothing"), nullptr);
+}
+
+void appendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+
+// Encoders may write image-data chunks with nothing in them; one before the data made the decoder
+// copy into a null buffer.
+TEST(SpriteDecodeTest, EmptyImageDataChunksReadAsNothing) {
+    const std::uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
+    std::string png;
+    ASSERT_NE(stbi_write_png_to_func(appendBytes, &png, 2, 2, 4, rgba, 2 * 4), 0);
+    // Length 0, type, and the checksum of the type alone.
+    const std::string emptyData("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12);
+    const std::size_t afterHeader = 8 + 25;
+    const std::size_t beforeEnd = png.size() - 12;
+    std::string padded = png;
+    padded.insert(beforeEnd, emptyData);
+    padded.insert(afterHeader, emptyData + emptyData);
+    std::string error;
+    const std::shared_ptr<Texture> plain = SpriteLoader::decode(png, "plain", &error);
+    ASSERT_TRUE(plain) << error;
+    const std::shared_ptr<Texture> read = SpriteLoader::decode(padded, "padded", &error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->width(), 2);
+    ASSERT_EQ(read->height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(read->pixel(x, y), plain->pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(read->pixel(0, 1), kRed);
+
+    // Only empty chunks go: a picture cut inside its data still fails with a reason.
+    EXPECT_FALSE(SpriteLoader::decode(padded.substr(0, afterHeader + 24 + 10), "cut", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(SpriteTest, RectsMustLieInsideTheTexture) {
