@@ -48,8 +48,9 @@ void GameControllerScript::checkTime() {
     for (const Need& need : kNeeds) {
         if (!UserData::Instance) return;
         const int period = this->*need.period;
-        const platform::DateTime stamp = StampText::parseOrNow(UserData::Instance.get()->*need.stamp);
-        const platform::DateTime now = Clock::localNow();
+        // Instants, not wall-clock readings: a new zone or a daylight-saving change costs nothing.
+        const platform::ZonedTime stamp = StampText::parseOrNow(UserData::Instance.get()->*need.stamp);
+        const platform::ZonedTime now = Clock::localNow();
         if (!(now > stamp + platform::TimeSpan::fromMinutes(period))) continue;
 
         const double elapsedMinutes = (Clock::localNow() - stamp).totalMinutes();

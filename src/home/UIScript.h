@@ -2,7 +2,7 @@
 // The heads-up display of the home scene: the five need bars, room navigation, the pet skin
 // set-up and switch, the guide panel, the daily quest badge and the rate-us prompt.
 
-#include "platform/clock/DateTime.h"
+#include "platform/clock/ZonedTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -47,7 +47,7 @@ public:
     platform::Text* ChangeCharacterText = nullptr;
 
     // --- set by code ----------------------------------------------------------------
-    platform::DateTime startCount;
+    platform::ZonedTime startCount;
     bool showCharacterSlider = false;
     bool showGuideTextPanel = false;
     int maxChangeCharacterCount = 3;
