@@ -22,9 +22,9 @@ void GameControllerScript::checkTime() {
     for (const NeedRow& row : NeedTable::kRows) {
         if (!UserData::Instance) return;
         const int period = this->*row.decayPeriod;
-        const platform::DateTime stamp =
-            platform::StampText::parseOrNow(UserData::Instance.get()->*row.stamp);
-        const platform::DateTime now = Clock::localNow();
+        // Instants, not wall-clock readings: a new zone or a daylight-saving change costs nothing.
+        const platform::ZonedTime stamp = platform::StampText::parseOrNow(UserData::Instance.get()->*row.stamp);
+        const platform::ZonedTime now = Clock::localNow();
         if (!(now > stamp + platform::TimeSpan::fromMinutes(period))) continue;
 
         const double elapsedMinutes = (Clock::localNow() - stamp).totalMinutes();

@@ -17,7 +17,7 @@ std::string nowStamp() { return platform::StampText::format(platform::Clock::loc
 
 // A file-name-safe moment, for the name of a file kept aside (".corrupt-…", ".repaired-…").
 std::string asideSuffix(const char* kind) {
-    platform::DateTime t = platform::Clock::localNow();
+    const platform::DateTime t = platform::Clock::localNow().local();
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%s%04d%02d%02d-%02d%02d%02d", kind, t.year(), t.month(), t.day(),
                   t.hour(), t.minute(), t.second());
@@ -115,15 +115,17 @@ std::shared_ptr<UserData> UserData::readRecord(bool atStart) {
         return nullptr;
     }
     if (atStart) {
-        record->renewUnreadableStamps(repairs);
+        record->settleStamps(repairs);
         if (!repairs.empty()) keepRepairedCopy(*text, repairs);
     }
     Instance = std::make_shared<UserData>(std::move(*record));
     return Instance;
 }
 
-void UserData::renewUnreadableStamps(std::vector<std::string>& repairs) {
+void UserData::settleStamps(std::vector<std::string>& repairs) {
     // A stamp that cannot be read counts as now; written back as now, its need decays again from here.
+    // One in an older form (local time of some locale, no offset) is written again in the current
+    // form, naming the same instant, so a later change of locale or zone cannot read it otherwise.
     struct Stamp {
         const char* name;
         std::string UserData::*field;
@@ -133,8 +135,13 @@ void UserData::renewUnreadableStamps(std::vector<std::string>& repairs) {
         {"lastEatTime", &UserData::lastEatTime},     {"lastWashTime", &UserData::lastWashTime},
         {"lastSleepTime", &UserData::lastSleepTime}, {"lastExerciseTime", &UserData::lastExerciseTime}};
     for (const Stamp& stamp : kStamps) {
-        if (platform::StampText::parse(this->*stamp.field)) continue;
-        this->*stamp.field = nowStamp();
+        std::string& text = this->*stamp.field;
+        if (platform::StampText::isCurrentForm(text)) continue;
+        if (const std::optional<platform::ZonedTime> moment = platform::StampText::parse(text)) {
+            text = platform::StampText::format(*moment);
+            continue;
+        }
+        text = nowStamp();
         repairs.push_back(std::string(stamp.name) + " (unreadable time, now used)");
     }
 }

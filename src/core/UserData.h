@@ -113,7 +113,7 @@ private:
     static void assignNeed(float& field, float value);
     static bool writeFile(const UserData& record);
     static std::shared_ptr<UserData> readRecord(bool atStart);
-    void renewUnreadableStamps(std::vector<std::string>& repairs);
+    void settleStamps(std::vector<std::string>& repairs);
     static void keepRepairedCopy(const std::string& text, const std::vector<std::string>& repairs);
 
     // Set when the file on the disk must not be replaced this session (it could not be kept aside).

@@ -62,8 +62,8 @@ void DailyQuestPanelScript::OnEnable() {
 
 void DailyQuestPanelScript::checkDailyReset() {
     if (!UserData::Instance) return;
-    const platform::DateTime now = platform::Clock::localNow();
-    const std::optional<platform::DateTime> dayStart =
+    const platform::ZonedTime now = platform::Clock::localNow();
+    const std::optional<platform::ZonedTime> dayStart =
         platform::StampText::parse(UserData::Instance->lastPlayTime);
     if (!dayStart) {
         // An unreadable stamp would hold the quests back for good; the day is counted from now.

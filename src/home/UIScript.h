@@ -3,7 +3,7 @@
 // set-up and switch, the guide panel, the daily quest badge and the rate-us prompt.
 
 #include "core/Need.h"
-#include "platform/clock/DateTime.h"
+#include "platform/clock/ZonedTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -49,7 +49,7 @@ public:
     platform::Text* ChangeCharacterText = nullptr;
 
     // --- set by code ----------------------------------------------------------------
-    platform::DateTime startCount;
+    platform::ZonedTime startCount;
     bool showCharacterSlider = false;
     bool showGuideTextPanel = false;
     int maxChangeCharacterCount = 3;

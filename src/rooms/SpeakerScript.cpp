@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::Color;
@@ -54,15 +55,16 @@ void SpeakerScript::Start() {
 }
 
 void SpeakerScript::Update() {
-    if (waitingStep_) {
-        // The step that found the pet busy goes first; nothing else moves until it has run.
-        runStep(*waitingStep_);
+    const CharacterScript* pet = CharacterScript::Instance.get();
+    // The step that found the pet busy goes first; nothing else moves until it has run.
+    const bool watching =
+        !waitingStep_ && voiceOn() && !(pet && pet->isCharacterBusy()) && _playerState == PlayerState::Idle;
+    if (!watching) {
+        if (waitingStep_) runStep(*waitingStep_);
+        // What is heard while nobody listens is ignored, also once listening starts again.
+        forgetHeard();
         return;
     }
-    if (!voiceOn()) return;
-    const CharacterScript* pet = CharacterScript::Instance.get();
-    if (pet && pet->isCharacterBusy()) return;
-    if (_playerState != PlayerState::Idle) return;
     if (IsVolumeAboveThresold()) SwitchState();
 }
 
@@ -75,16 +77,39 @@ void SpeakerScript::checkAndroidPermission() {
 
 bool SpeakerScript::IsVolumeAboveThresold() {
     if (!microphoneReady_ || !_audioSource->clip()) return false;
-    _audioSource->clip()->getData(_clipSampleData, _audioSource->timeSamples());
+    const std::shared_ptr<platform::AudioClip>& clip = _audioSource->clip();
+    // Every window that ends at a sample written since the last test is tested, so a short
+    // sound between two frames (or during a slow one) is heard as well as one at the frame.
+    const std::int64_t written = Microphone::getSamplesWritten(kDefaultDevice);
+    const std::int64_t fresh = testedClip_.lock() == clip ? written - testedUpTo_ : written;
+    testedClip_ = clip;
+    testedUpTo_ = written;
+    const auto window = static_cast<std::int64_t>(kWindow);
+    const std::int64_t span =
+        std::max(window, std::min(fresh + window - 1, static_cast<std::int64_t>(clip->samples())));
+    _clipSampleData.resize(static_cast<std::size_t>(span));
+    clip->getData(_clipSampleData, Microphone::getPosition(kDefaultDevice) - static_cast<int>(span));
+
     double sum = 0.0;
-    for (float sample : _clipSampleData)
-        sum += std::fabs(sample);
-    const float level = static_cast<float>(sum / static_cast<double>(kWindow));
+    for (std::size_t i = 0; i < kWindow; ++i)
+        sum += std::fabs(_clipSampleData[i]);
+    double loudest = sum;
+    for (std::size_t i = kWindow; i < _clipSampleData.size(); ++i) {
+        sum += std::fabs(_clipSampleData[i]) - std::fabs(_clipSampleData[i - kWindow]);
+        loudest = std::max(loudest, sum);
+    }
+    const float level = static_cast<float>(loudest / static_cast<double>(kWindow));
     const bool loud = level > kThreshold;
     if (recordVoice)
         if (platform::Image* image = recordVoice->image())
             image->color = loud ? Color(0.0f, 1.0f, 0.0f, 1.0f) : Color(1.0f);
     return loud;
+}
+
+void SpeakerScript::forgetHeard() {
+    if (!microphoneReady_) return;
+    testedClip_ = _audioSource->clip();
+    testedUpTo_ = Microphone::getSamplesWritten(kDefaultDevice);
 }
 
 void SpeakerScript::SwitchState() {
@@ -118,7 +143,9 @@ void SpeakerScript::Idle() {
 void SpeakerScript::Listen() {
     if (!petFree(PlayerState::Listening)) return;
     playPetState("Listening");
-    if (_audioSource) _audioSource->setClip(Microphone::start(kDefaultDevice, false, recordTime, frequency));
+    if (_audioSource)
+        _audioSource->setClip(
+            Microphone::start(kDefaultDevice, false, recordTime, frequency, kLeadInSeconds));
     scheduleSwitch();
 }
 

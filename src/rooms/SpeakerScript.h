@@ -8,11 +8,13 @@
 #include "rooms/PlayerState.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform {
+class AudioClip;
 class AudioSource;
 class Button;
 class Sprite;
@@ -37,6 +39,9 @@ public:
     static constexpr std::size_t kWindow = 1024;
     /// Mean absolute level above which a sound counts as heard.
     static constexpr float kThreshold = 0.025f;
+    /// Seconds heard just before the trigger that a recording begins with, so the whole
+    /// phrase comes back, its first syllable included.
+    static constexpr float kLeadInSeconds = 0.5f;
 
     /// The registered talk-back.
     static inline platform::Ref<SpeakerScript> Instance;
@@ -46,7 +51,8 @@ public:
 
     /// Asks for the microphone permission once per player record, where the platform has one.
     void checkAndroidPermission();
-    /// Reads a window of the clip at the playback position; true when it is loud enough.
+    /// True when the samples the microphone wrote last are loud enough: the window of 1024 that
+    /// ends at its write position, or any other ending at a sample written since the last test.
     [[nodiscard]] bool IsVolumeAboveThresold();
     /// Idle -> Listening -> Talking -> Idle, running the new state's step.
     void SwitchState();
@@ -65,10 +71,16 @@ private:
     [[nodiscard]] bool petFree(PlayerState step);
     void runStep(PlayerState step);
     void scheduleSwitch();
+    // Counts every sample written so far as tested.
+    void forgetHeard();
 
     PlayerState _playerState = PlayerState::Idle;
     platform::AudioSource* _audioSource = nullptr;
+    // What the volume test read: at least a window, the newest samples last.
     std::vector<float> _clipSampleData;
+    // The recording the last volume test read, and how far it had been written then.
+    std::weak_ptr<const platform::AudioClip> testedClip_;
+    std::int64_t testedUpTo_ = 0;
     bool microphoneReady_ = false;
     // A step that found the pet busy; it runs on the first later frame that finds it free.
     std::optional<PlayerState> waitingStep_;

@@ -9,6 +9,7 @@
 #include "scenes/minigame/GameHud.h"
 #include "scenes/minigame/GamePetMotion.h"
 #include "scenes/minigame/PoseOnStart.h"
+#include "scenes/runner/RunCamera.h"
 #include "scenes/runner/RunWorld.h"
 
 using platform::GameObject;
@@ -44,11 +45,12 @@ RunnerScript& pet(platform::Scene& scene) {
 } // namespace
 
 void RunScene::build(platform::Scene& scene) {
-    RunWorld::skyAndCamera(scene);
+    GameObject& camera = RunWorld::skyAndCamera(scene);
     RunWorld::meadow(scene);
     // Before the floor: the run's start-up sets the floor speed back before the first segment
     // counts itself.
     RunnerScript& player = pet(scene);
+    camera.addComponent<RunCamera>().pet = &player.transform();
     const RunWorld::Templates templates = RunWorld::templates(scene);
     RunWorld::firstSegment(scene, *templates.floor);
     const GameHud::Widgets hud = GameHud::build(scene, player);

@@ -177,7 +177,7 @@ TEST(ScriptParseTest, ClockTakesSecondsForward) {
 // which the next dump reports once.
 TEST_F(ScriptRunTest, ClockPassesTheRateUsDelayAndDumpReportsTheStorePage) {
     home.start();
-    const platform::DateTime before = platform::Clock::localNow();
+    const platform::ZonedTime before = platform::Clock::localNow();
     const double gameTime = platform::Time::timeAsDouble();
     const std::string out =
         run("0 clock 200\n1 click NextRoomButton\n4 click rateButton\n30 dump\n31 dump\n");

@@ -13,14 +13,15 @@
 
 using platform::DateTime;
 using platform::TimeSpan;
+using platform::ZonedTime;
 
 namespace {
 
-const DateTime kStamp = DateTime::fromCivil(2026, 12, 23, 8, 0, 0);
+const ZonedTime kStamp{DateTime::fromCivil(2026, 12, 23, 8, 0, 0), TimeSpan()};
 
 class GameControllerTest : public ::testing::Test {
 protected:
-    testsupport::GameWorld world{kStamp};
+    testsupport::GameWorld world{kStamp.local()};
 
     void TearDown() override {
         UserData::Instance.reset();

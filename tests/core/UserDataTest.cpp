@@ -223,7 +223,7 @@ TEST_F(UserDataTest, FailedWriteKeepsTheChangeAndTheNextSaveWritesIt) {
 TEST_F(UserDataTest, StampReadBackWithinTheSameSecondDiffersByLessThanASecond) {
     world.clock().set(platform::DateTime::fromCivil(2026, 3, 4, 17, 8, 9, 750000));
     const std::string stamp = platform::StampText::format(platform::Clock::localNow());
-    platform::DateTime back = platform::StampText::parseOrNow(stamp);
+    const platform::ZonedTime back = platform::StampText::parseOrNow(stamp);
     EXPECT_LT((platform::Clock::localNow() - back).totalSeconds(), 1.0);
     EXPECT_GE((platform::Clock::localNow() - back).totalSeconds(), 0.0);
 }

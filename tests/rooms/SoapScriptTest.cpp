@@ -58,14 +58,14 @@ TEST_F(SoapScriptTest, WaterDissolvesABubbleAndEveryDropOnItCleans) {
 TEST_F(SoapScriptTest, ABubbleOnACleanPetLeavesTheRecordAlone) {
     openBathroom([](UserData& d) {
         d.washProgress(1.0f);
-        d.lastWashTime = "12/23/2026 09:00:00";
+        d.lastWashTime = "2026-12-23T09:00:00+00:00";
     });
     world.clock().advance(platform::TimeSpan::fromMinutes(2));
     layBubble(1.5f);
     world.stepSeconds(0.2f);
     ASSERT_EQ(bubbles().size(), 1u);
     EXPECT_EQ(wash(), 1.0f);
-    EXPECT_EQ(UserData::Instance->lastWashTime, "12/23/2026 09:00:00");
+    EXPECT_EQ(UserData::Instance->lastWashTime, "2026-12-23T09:00:00+00:00");
     EXPECT_EQ(dirtShown(), 0);
 }
 

@@ -10,6 +10,10 @@
 #include "platform/ui/Image.h"
 #include "rooms/SpeakerScript.h"
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
 #include <vector>
 
 using platform::Color;
@@ -19,6 +23,8 @@ using testsupport::HomeScene;
 namespace {
 
 const Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
+// The talk-back's recording rate.
+constexpr int kRate = 44100;
 
 class SpeakerScriptTest : public ::testing::Test {
 protected:
@@ -46,16 +52,74 @@ protected:
     static std::string petState() { return CharacterScript::Instance->CharacterAnimator->currentStateName(); }
     static platform::AudioSource& voice() { return *speaker().getComponent<platform::AudioSource>(); }
 
-    // One second of the idle loop: `count` samples of `level`, then quiet, so the loop comes
-    // round to where the volume test reads.
-    void hear(float level, int count = 1024) {
-        std::vector<float> second(static_cast<std::size_t>(speaker().frequency), 0.0f);
-        std::fill_n(second.begin(), count, level);
-        capture->feed(second);
-        world.engine().step();
+    // The room the microphone hears: silence, and what is said, taken in a frame's worth (1/60 s)
+    // at a time as a real microphone does.
+    void say(const std::vector<float>& sound) { room_.insert(room_.end(), sound.begin(), sound.end()); }
+    void step(int frames = 1) {
+        const auto perFrame = static_cast<std::size_t>(kRate / 60);
+        for (int i = 0; i < frames; ++i) {
+            std::vector<float> heard(perFrame, 0.0f);
+            const std::size_t n = std::min(perFrame, room_.size());
+            std::copy_n(room_.begin(), n, heard.begin());
+            room_.erase(room_.begin(), room_.begin() + static_cast<std::ptrdiff_t>(n));
+            capture->feed(heard);
+            world.engine().step();
+        }
     }
-    void wait(float seconds) { world.stepSeconds(seconds); }
+    void wait(float seconds) { step(static_cast<int>(std::lround(seconds * 60.0f))); }
+    // Says `count` samples of `level` and waits until the microphone has taken them in.
+    void hear(float level, int count = 1024) {
+        say(std::vector<float>(static_cast<std::size_t>(count), level));
+        while (!room_.empty())
+            step();
+        step();
+    }
+    // Steps until the pet listens, at most `seconds`; whether it did.
+    bool listensWithin(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (speaker().playerState() == PlayerState::Listening) return true;
+            step();
+        }
+        return speaker().playerState() == PlayerState::Listening;
+    }
+
+private:
+    std::deque<float> room_;
 };
+
+std::vector<float> silence(double seconds) {
+    return std::vector<float>(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0f);
+}
+
+// A voiced sound: a tone of `amplitude` with 5 ms fades; its mean level is about 0.64 amplitude.
+std::vector<float> syllable(double seconds, double pitchHz, float amplitude) {
+    std::vector<float> s = silence(seconds);
+    const double fade = 0.005 * kRate;
+    const double n = static_cast<double>(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double k = static_cast<double>(i);
+        const double envelope = std::min({1.0, k / fade, (n - k) / fade});
+        s[i] =
+            static_cast<float>(amplitude * envelope * std::sin(2.0 * std::numbers::pi * pitchHz * k / kRate));
+    }
+    return s;
+}
+
+void append(std::vector<float>& to, const std::vector<float>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// "hello little dog": a soft first syllable (below the threshold on its own), then loud ones.
+std::vector<float> phrase() {
+    std::vector<float> p = syllable(0.18, 180.0, 0.03);
+    append(p, syllable(0.15, 240.0, 0.4));
+    append(p, silence(0.08));
+    append(p, syllable(0.12, 260.0, 0.35));
+    append(p, syllable(0.1, 220.0, 0.3));
+    append(p, silence(0.06));
+    append(p, syllable(0.25, 200.0, 0.45));
+    return p;
+}
 
 struct LevelCase {
     float level;
@@ -117,6 +181,8 @@ TEST_F(SpeakerScriptTest, ABusyPetIgnoresLoudSoundAndLeavesTheToggleAlone) {
     EXPECT_EQ(toggle().color, Color(1.0f));
     CharacterScript::isEating = false;
     wait(0.1f);
+    EXPECT_EQ(speaker().playerState(), PlayerState::Idle) << "what it heard while busy stays ignored";
+    hear(0.5f);
     EXPECT_EQ(speaker().playerState(), PlayerState::Listening);
 }
 
@@ -173,6 +239,53 @@ TEST_F(SpeakerScriptTest, SwitchedOffItHearsNothingAndTheChoiceIsSaved) {
     home.click("recordVoice");
     EXPECT_TRUE(UserData::ReadUserData()->isVoiceRecording);
     EXPECT_EQ(toggle().sprite, speaker().recordVoiceOn);
+    step();
+    EXPECT_EQ(speaker().playerState(), PlayerState::Idle) << "what was said while off is not heard";
+}
+
+// Ten moments spread over a second and over a frame: where the sound falls in the idle loop or
+// between two frames makes no difference.
+TEST_F(SpeakerScriptTest, ASoundAboveTheThresholdFor25MillisecondsIsHeardWheneverItComes) {
+    start(true);
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        say(silence(0.1 * k + 0.0017 * k));
+        // 25 ms at a mean level of 0.03.
+        say(std::vector<float>(1103, k % 2 == 0 ? 0.03f : -0.03f));
+        ASSERT_TRUE(listensWithin(2.0f));
+        wait(16.0f);
+        ASSERT_EQ(speaker().playerState(), PlayerState::Idle);
+    }
+}
+
+TEST_F(SpeakerScriptTest, ThePetRepeatsTheWholePhraseFromItsFirstSyllable) {
+    start(true);
+    const std::vector<float> said = phrase();
+    for (const double pause : {0.0, 0.37, 0.9}) {
+        SCOPED_TRACE(pause);
+        wait(0.5f);
+        say(silence(pause));
+        say(said);
+        ASSERT_TRUE(listensWithin(2.0f));
+        wait(8.0f);
+        ASSERT_EQ(speaker().playerState(), PlayerState::Talking);
+        ASSERT_TRUE(voice().isPlaying());
+        const std::span<const float> played = voice().clip()->data();
+        const auto sound = [](float v) { return v != 0.0f; };
+        const auto first = std::find_if(played.begin(), played.end(), sound);
+        ASSERT_NE(first, played.end());
+        // Where the phrase starts, its own first sample (zero) included.
+        const auto onset =
+            static_cast<std::size_t>(first - played.begin()) -
+            static_cast<std::size_t>(std::find_if(said.begin(), said.end(), sound) - said.begin());
+        EXPECT_LT(onset, static_cast<std::size_t>(kRate / 2)) << "within the half second kept before";
+        ASSERT_LE(onset + said.size(), played.size());
+        // The soft first syllable, the loud ones and the gaps, sample for sample.
+        EXPECT_TRUE(
+            std::equal(said.begin(), said.end(), played.begin() + static_cast<std::ptrdiff_t>(onset)));
+        wait(8.0f);
+        ASSERT_EQ(speaker().playerState(), PlayerState::Idle);
+    }
 }
 
 TEST_F(SpeakerScriptTest, WithoutACaptureDeviceTheToggleStaysOff) {

@@ -19,7 +19,7 @@
 //   nullptr and sets its own state.
 
 #include "minigames/frame/MiniGameRules.h"
-#include "platform/clock/DateTime.h"
+#include "platform/clock/ZonedTime.h"
 #include "platform/core/Component.h"
 
 #include <memory>
@@ -50,7 +50,7 @@ public:
     /// Coins paid per point.
     int scoreToMoney = 2;
     /// When the component started: the base of the play-time event.
-    platform::DateTime lastPlayTime;
+    platform::ZonedTime lastPlayTime;
 
     MiniGameScript(const MiniGameRules& rules, bool* startedFlag, bool* endedFlag);
     MiniGameScript(const MiniGameScript& other);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -17,6 +18,8 @@ struct Recording {
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     int position = 0;
+    std::int64_t written = 0;
+    int frequency = 0;
 };
 
 struct MicrophoneState {
@@ -51,12 +54,30 @@ bool drain(Recording& r) {
             heard = heard.first(std::min<std::size_t>(got, static_cast<std::size_t>(frames - r.position)));
         r.clip->setData(heard, r.position);
         r.position += static_cast<int>(heard.size());
+        r.written += static_cast<std::int64_t>(heard.size());
         if (r.loop) {
             r.position %= frames;
         } else if (r.position >= frames) {
             return false;
         }
     }
+}
+
+// Moves a running recording's capture into a new one that starts with the last `leadInSec` it heard.
+// Keeping the stream open loses nothing between the two; a reopened device would.
+void continueFrom(Recording& old, Recording& next, float leadInSec) {
+    drain(old);
+    const std::int64_t inClip =
+        old.loop ? std::min<std::int64_t>(old.written, old.clip->samples()) : old.position;
+    const auto wanted = static_cast<std::int64_t>(std::lround(leadInSec * static_cast<float>(old.frequency)));
+    const int count =
+        static_cast<int>(std::min({inClip, wanted, static_cast<std::int64_t>(next.clip->samples())}));
+    std::vector<float> lead(static_cast<std::size_t>(count));
+    old.clip->getData(lead, old.position - count);
+    next.clip->setData(lead, 0);
+    next.position = next.loop ? count % next.clip->samples() : count;
+    next.written = count;
+    next.stream = std::move(old.stream);
 }
 
 } // namespace
@@ -67,7 +88,7 @@ std::vector<std::string> Microphone::devices() {
 }
 
 std::shared_ptr<AudioClip> Microphone::start(const std::string& device, bool loop, int lengthSec,
-                                             int frequency) {
+                                             int frequency, float leadInSec) {
     MicrophoneState& s = state();
     if (!s.backend) return nullptr;
     const std::string name = resolve(device);
@@ -82,14 +103,19 @@ std::shared_ptr<AudioClip> Microphone::start(const std::string& device, bool loo
                      frequency);
         return nullptr;
     }
-    s.recordings.erase(name);
-    std::unique_ptr<CaptureStream> stream = s.backend->open(name, frequency);
-    if (!stream) return nullptr;
-
     Recording r;
-    r.stream = std::move(stream);
     r.clip = AudioClip::create("Microphone", lengthSec * frequency, 1, frequency);
     r.loop = loop;
+    r.frequency = frequency;
+    const auto running = s.recordings.find(name);
+    if (leadInSec > 0.0f && running != s.recordings.end() && running->second.frequency == frequency) {
+        continueFrom(running->second, r, leadInSec);
+        s.recordings.erase(running);
+    } else {
+        s.recordings.erase(name);
+        r.stream = s.backend->open(name, frequency);
+        if (!r.stream) return nullptr;
+    }
     std::shared_ptr<AudioClip> clip = r.clip;
     s.recordings.emplace(name, std::move(r));
     if (Engine::exists()) AudioModule::of(Engine::current());
@@ -107,6 +133,12 @@ int Microphone::getPosition(const std::string& device) {
     const MicrophoneState& s = state();
     const auto it = s.recordings.find(resolve(device));
     return it == s.recordings.end() ? 0 : it->second.position;
+}
+
+std::int64_t Microphone::getSamplesWritten(const std::string& device) {
+    const MicrophoneState& s = state();
+    const auto it = s.recordings.find(resolve(device));
+    return it == s.recordings.end() ? 0 : it->second.written;
 }
 
 void Microphone::update() {

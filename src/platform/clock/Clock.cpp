@@ -10,7 +10,8 @@ namespace {
 class ShiftedClock : public Clock {
 public:
     ShiftedClock(std::unique_ptr<Clock> inner, TimeSpan shift) : inner_(std::move(inner)), shift_(shift) {}
-    DateTime now() const override { return inner_->now() + shift_; }
+    DateTime utcNow() const override { return inner_->utcNow() + shift_; }
+    TimeZone zone() const override { return inner_->zone(); }
     void add(TimeSpan span) { shift_ += span; }
 
 private:
@@ -27,7 +28,7 @@ std::unique_ptr<Clock>& currentSlot() {
 
 const Clock& Clock::current() { return *currentSlot(); }
 
-DateTime Clock::localNow() { return currentSlot()->now(); }
+ZonedTime Clock::localNow() { return currentSlot()->now(); }
 
 void Clock::install(std::unique_ptr<Clock> clock) {
     if (!clock) clock = std::make_unique<SystemClock>();

@@ -2,8 +2,8 @@
 
 namespace platform {
 
-FixedClock& FixedClock::install(DateTime moment) {
-    auto clock = std::make_unique<FixedClock>(moment);
+FixedClock& FixedClock::install(DateTime local, TimeZone zone) {
+    auto clock = std::make_unique<FixedClock>(local, zone);
     FixedClock& installed = *clock;
     Clock::install(std::move(clock));
     return installed;

@@ -4,24 +4,31 @@
 
 namespace platform {
 
-// A clock that stands still until it is set or advanced; for tests and scripted runs.
+// A clock that stands still until it is set or advanced, in a zone of its own (UTC unless
+// told otherwise); for tests and scripted runs.
 class FixedClock : public Clock {
 public:
-    // A clock that reads the given moment.
-    explicit FixedClock(DateTime moment) : moment_(moment) {}
+    // A clock that reads the local time `local` of the given zone.
+    explicit FixedClock(DateTime local, TimeZone zone = TimeZone::utc())
+        : utc_(zone.fromLocal(local).utc()), zone_(zone) {}
 
-    // Installs a new fixed clock reading the given moment as the current clock and returns it.
-    static FixedClock& install(DateTime moment);
+    // Installs a new fixed clock reading the given local time as the current clock and returns it.
+    static FixedClock& install(DateTime local, TimeZone zone = TimeZone::utc());
 
-    // The moment the clock was last set to.
-    DateTime now() const override { return moment_; }
-    // Makes the clock read the given moment.
-    void set(DateTime moment) { moment_ = moment; }
-    // Moves the clock by a span (negative goes back).
-    void advance(TimeSpan span) { moment_ += span; }
+    DateTime utcNow() const override { return utc_; }
+    TimeZone zone() const override { return zone_; }
+    // Makes the clock read the given local time of its zone.
+    void set(DateTime local) { utc_ = zone_.fromLocal(local).utc(); }
+    // Makes the clock stand at the given instant.
+    void set(ZonedTime moment) { utc_ = moment.utc(); }
+    // Moves the clock by a span of real time (negative goes back).
+    void advance(TimeSpan span) { utc_ += span; }
+    // Moves the clock to another zone: the same instant, another local reading.
+    void setZone(TimeZone zone) { zone_ = zone; }
 
 private:
-    DateTime moment_;
+    DateTime utc_;
+    TimeZone zone_;
 };
 
 } // namespace platform

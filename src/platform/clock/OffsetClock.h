@@ -13,8 +13,10 @@ public:
     // Installs a new offset clock as the current clock and returns it.
     static OffsetClock& install(TimeSpan offset);
 
-    // The local wall-clock time plus the offset.
-    DateTime now() const override { return system_.now() + offset_; }
+    // The system's instant plus the offset.
+    DateTime utcNow() const override { return system_.utcNow() + offset_; }
+    // The process's zone.
+    TimeZone zone() const override { return system_.zone(); }
     // The span added to the system time.
     TimeSpan offset() const { return offset_; }
     // Replaces the span added to the system time.

@@ -246,16 +246,75 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-} // namespace
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 
-std::string StampText::format(DateTime moment) {
-    for (const StampPattern& pattern : state().localeForm)
-        if (pattern.fits(moment)) return pattern.format(moment);
-    return state().localeForm.front().format(moment);
+std::string offsetText(TimeSpan offset) {
+    std::int64_t seconds = offset.microseconds() / kMicrosPerSecond;
+    std::string text(1, seconds < 0 ? '-' : '+');
+    if (seconds < 0) seconds = -seconds;
+    const auto two = [&text](std::int64_t value) {
+        text += static_cast<char>('0' + value / 10);
+        text += static_cast<char>('0' + value % 10);
+    };
+    two(seconds / 3600);
+    text += ':';
+    two(seconds / kSecondsPerMinute % kSecondsPerMinute);
+    // Only zones of long ago had offsets with seconds; ISO 8601 has no field for them, but
+    // without it the stamp would name another instant.
+    if (seconds % kSecondsPerMinute != 0) {
+        text += ':';
+        two(seconds % kSecondsPerMinute);
+    }
+    return text;
 }
 
-std::optional<DateTime> StampText::parse(std::string_view text) {
-    text = trim(text);
+// Reads "Z", "±HH:MM", "±HHMM" or "±HH:MM:SS".
+std::optional<TimeSpan> readOffset(std::string_view text) {
+    if (text == "Z" || text == "z") return TimeSpan();
+    if (text.size() < 5 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    const bool negative = text[0] == '-';
+    text.remove_prefix(1);
+    int parts[3] = {0, 0, 0};
+    int count = 0;
+    while (!text.empty() && count < 3) {
+        if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
+            return std::nullopt;
+        parts[count++] = (text[0] - '0') * 10 + (text[1] - '0');
+        text.remove_prefix(2);
+        if (!text.empty() && text[0] == ':') {
+            text.remove_prefix(1);
+            if (text.empty()) return std::nullopt;
+        }
+    }
+    if (!text.empty() || count < 2 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+    const std::int64_t seconds = (parts[0] * 60LL + parts[1]) * kSecondsPerMinute + parts[2];
+    return TimeSpan::fromMicroseconds((negative ? -seconds : seconds) * kMicrosPerSecond);
+}
+
+// The current form: ISO 8601 local time (fraction optional) directly followed by its offset.
+std::optional<ZonedTime> parseWithOffset(std::string_view text) {
+    static const StampPattern withT = isoPattern('T', true);
+    static const StampPattern withBlank = isoPattern(' ', true);
+    std::size_t split = text.size();
+    if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) {
+        split = text.size() - 1;
+    } else {
+        split = text.find_last_of("+-");
+        // The dashes of the date come first; an offset follows the time.
+        if (split == std::string_view::npos || split < 10) return std::nullopt;
+    }
+    const std::optional<TimeSpan> offset = readOffset(text.substr(split));
+    if (!offset) return std::nullopt;
+    const std::string_view local = text.substr(0, split);
+    std::optional<DateTime> reading = withT.parse(local);
+    if (!reading) reading = withBlank.parse(local);
+    if (!reading) return std::nullopt;
+    return ZonedTime(*reading, *offset);
+}
+
+// An older form without an offset: the reading of a wall clock in the zone of today's clock.
+std::optional<DateTime> parseLocalForm(std::string_view text) {
     for (const StampPattern& pattern : state().localeForm)
         if (auto moment = pattern.parse(text)) return moment;
     for (const StampPattern& pattern : state().fallbacks)
@@ -263,14 +322,36 @@ std::optional<DateTime> StampText::parse(std::string_view text) {
     return std::nullopt;
 }
 
-DateTime StampText::parseOrNow(std::string_view text) {
+} // namespace
+
+std::string StampText::format(ZonedTime moment) {
+    static const StampPattern local = isoPattern('T', false);
+    return local.format(moment.local()) + offsetText(moment.utcOffset());
+}
+
+std::optional<ZonedTime> StampText::parse(std::string_view text) {
+    text = trim(text);
+    if (auto moment = parseWithOffset(text)) return moment;
+    if (auto local = parseLocalForm(text)) return Clock::current().zone().fromLocal(*local);
+    return std::nullopt;
+}
+
+ZonedTime StampText::parseOrNow(std::string_view text) {
     if (auto moment = parse(text)) return *moment;
     return Clock::localNow();
 }
 
-std::string StampText::formatIso(DateTime moment) {
+bool StampText::isCurrentForm(std::string_view text) { return parseWithOffset(trim(text)).has_value(); }
+
+std::string StampText::formatLocaleForm(DateTime local) {
+    for (const StampPattern& pattern : state().localeForm)
+        if (pattern.fits(local)) return pattern.format(local);
+    return state().localeForm.front().format(local);
+}
+
+std::string StampText::formatIso(ZonedTime moment) {
     static const StampPattern iso = isoPattern('T', true);
-    return iso.format(moment);
+    return iso.format(moment.local());
 }
 
 void StampText::useLocale(const std::locale& locale) { state().localeForm = learnLocaleForm(locale); }

@@ -4,13 +4,13 @@
 
 namespace platform {
 
-// The machine's wall clock in the local time zone, with the fraction of the second.
+// The machine's wall clock, read in the process's time zone, with the fraction of the second.
 class SystemClock : public Clock {
 public:
-    SystemClock();
-
-    // The local wall-clock time now.
-    DateTime now() const override;
+    // The system's instant now.
+    DateTime utcNow() const override;
+    // The process's zone.
+    TimeZone zone() const override { return TimeZone::system(); }
 };
 
 } // namespace platform

@@ -84,7 +84,7 @@ GameObject& coinTemplate(Scene& scene) {
 
 } // namespace
 
-void RunWorld::skyAndCamera(Scene& scene) {
+GameObject& RunWorld::skyAndCamera(Scene& scene) {
     GameSky::apply(scene, "RunSky", Color(0.4f, 0.7f, 0.98f, 1.0f), Color(0.92f, 0.96f, 1.0f, 1.0f));
     platform::RenderSettings::of(scene).ambient = Color(0.55f, 0.55f, 0.6f, 1.0f);
     GameObject& sun = scene.createObject("Light");
@@ -93,13 +93,16 @@ void RunWorld::skyAndCamera(Scene& scene) {
 
     GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.tag = "MainCamera";
-    // Behind and above the pet, looking down the track.
-    cameraObject.transform().setPosition(Vec3(0.0f, 4.6f, kPetZ - 7.5f));
-    cameraObject.transform().setEulerAngles(Vec3(15.0f, 0.0f, 0.0f));
+    // High behind the pet, looking down the track: in the portrait frame the whole steering
+    // width (the pet's own width too) fits at the pet's depth, and the track ahead fills the
+    // screen up to the score.
+    cameraObject.transform().setPosition(Vec3(0.0f, 10.0f, kPetZ - 12.0f));
+    cameraObject.transform().setEulerAngles(Vec3(26.0f, 0.0f, 0.0f));
     auto& camera = cameraObject.addComponent<platform::Camera>();
-    camera.fieldOfView = 60.0f;
+    camera.fieldOfView = 65.0f;
     camera.farClipPlane = kViewDistance;
     camera.clearFlags = platform::Camera::ClearFlags::Skybox;
+    return cameraObject;
 }
 
 void RunWorld::meadow(Scene& scene) {

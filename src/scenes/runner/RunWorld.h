@@ -23,8 +23,8 @@ public:
         platform::GameObject* coin = nullptr;
     };
 
-    /// The sky, the lights and the camera.
-    static void skyAndCamera(platform::Scene& scene);
+    /// The sky, the lights and the camera; returns the camera's object.
+    static platform::GameObject& skyAndCamera(platform::Scene& scene);
     /// The meadow under and beside the track (no collider: the segments carry the pet).
     static void meadow(platform::Scene& scene);
     /// The three templates, the segment's fields set.

@@ -11,7 +11,9 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiHelpers.h"
 #include "scenes/RunScene.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,51 @@ protected:
     static void clearObstacles() {
         for (GameObject* o : items("Obstacle"))
             o->setActive(false);
+    }
+
+    /// The screen rectangle that holds every mesh under `object` (the corners of their bounds),
+    /// and the nearest and furthest of those corners in front of the camera.
+    struct ScreenBox {
+        Vec2 min{1e9f};
+        Vec2 max{-1e9f};
+        float nearest = 1e9f;
+        float furthest = -1e9f;
+    };
+    static void addToBox(ScreenBox& box, const platform::Camera& camera, Vec3 world) {
+        const Vec3 p = camera.worldToScreenPoint(world);
+        box.min = glm::min(box.min, Vec2(p));
+        box.max = glm::max(box.max, Vec2(p));
+        box.nearest = std::min(box.nearest, p.z);
+        box.furthest = std::max(box.furthest, p.z);
+    }
+    static void addMeshes(ScreenBox& box, const platform::Camera& camera, const GameObject& object) {
+        if (const auto* filter = object.getComponent<platform::MeshFilter>(); filter && filter->mesh) {
+            const auto& b = filter->mesh->bounds();
+            const platform::Mat4 toWorld = object.transform().localToWorld();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local((corner & 1) != 0 ? b.max.x : b.min.x, (corner & 2) != 0 ? b.max.y : b.min.y,
+                                 (corner & 4) != 0 ? b.max.z : b.min.z);
+                addToBox(box, camera, Vec3(toWorld * platform::Vec4(local, 1.0f)));
+            }
+        }
+        for (std::size_t i = 0; i < object.childCount(); ++i)
+            if (object.child(i)->activeSelf()) addMeshes(box, camera, *object.child(i));
+    }
+    static ScreenBox screenBox(const GameObject& object) {
+        ScreenBox box;
+        addMeshes(box, *platform::Camera::main(), object);
+        return box;
+    }
+    /// The whole box lies in the frame, in front of the camera and within its far plane.
+    static void expectWhollyOnScreen(const ScreenBox& box) {
+        const auto width = static_cast<float>(platform::Screen::width());
+        const auto height = static_cast<float>(platform::Screen::height());
+        EXPECT_GE(box.min.x, 0.0f);
+        EXPECT_LE(box.max.x, width);
+        EXPECT_GE(box.min.y, 0.0f);
+        EXPECT_LE(box.max.y, height);
+        EXPECT_GT(box.nearest, platform::Camera::main()->nearClipPlane);
+        EXPECT_LT(box.furthest, platform::Camera::main()->farClipPlane);
     }
 
     void tap() {
@@ -166,6 +213,62 @@ TEST_F(RunnerGameTest, NothingMovesBeforeTheFirstTapAndDraggingStopsAtFour) {
     Input::injectMove(Vec2(1000.0f, 500.0f));
     step();
     EXPECT_EQ(petObject().transform().position().x, -4.0f);
+}
+
+// The steering range is x -4..4; the pet must show whole beside what it dodges in every lane.
+TEST_F(RunnerGameTest, ThePetShowsWholeInEveryLane) {
+    tap();
+    clearObstacles();
+    for (const float x :
+         {-4.0f, -3.5f, -3.0f, -2.5f, -2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f}) {
+        SCOPED_TRACE(x);
+        petObject().transform().setPosition(Vec3(x, 0.0f, 8.0f));
+        step();
+        const ScreenBox box = screenBox(petObject());
+        expectWhollyOnScreen(box);
+        EXPECT_GT(box.max.x - box.min.x, 60.0f) << "big enough to see";
+        // What `inspect Pet` reports.
+        const std::optional<Vec2> centre = platform::UiHelpers::screenCentreOf(petObject());
+        ASSERT_TRUE(centre);
+        EXPECT_GT(centre->x, box.min.x);
+        EXPECT_LT(centre->x, box.max.x);
+    }
+}
+
+// Obstacles stand at x -4..3, the first ones of a segment as far as the camera draws.
+TEST_F(RunnerGameTest, ObstaclesAheadShowInEveryLane) {
+    tap();
+    GameObject& obstacle = *items("Obstacle").at(0);
+    for (const float x : {-4.0f, 0.0f, 3.0f}) {
+        for (const float ahead : {3.0f, 20.0f, 40.0f, 55.0f}) {
+            SCOPED_TRACE(testing::Message() << x << " at " << ahead << " ahead");
+            obstacle.transform().setPosition(Vec3(x, 0.5f, 8.0f + ahead));
+            expectWhollyOnScreen(screenBox(obstacle));
+        }
+    }
+}
+
+TEST_F(RunnerGameTest, TheCameraKeepsTheThrownPetInView) {
+    tap();
+    const std::vector<GameObject*> obstacles = items("Obstacle");
+    for (std::size_t i = 1; i < obstacles.size(); ++i)
+        obstacles[i]->setActive(false);
+    bringToPet("Obstacle");
+    float furthest = 8.0f;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        step();
+        SCOPED_TRACE(frame);
+        furthest = std::max(furthest, petObject().transform().position().z);
+        expectWhollyOnScreen(screenBox(petObject()));
+    }
+    EXPECT_GT(furthest, 16.0f) << "the push threw it well down the track";
+    // However far it goes: the camera keeps its distance.
+    for (const float z : {40.0f, 66.0f, 120.0f}) {
+        SCOPED_TRACE(z);
+        petObject().transform().setPosition(Vec3(-4.0f, 2.0f, z));
+        step();
+        expectWhollyOnScreen(screenBox(petObject()));
+    }
 }
 
 // The pet follows a held pointer by the "Mouse X" axis times 15 times the frame time.

@@ -142,3 +142,78 @@ TEST_F(MicrophoneTest, BadRequestsAreRefusedWithAMessage) {
     }
     EXPECT_EQ(capture->openStreams(), 0);
 }
+
+TEST_F(MicrophoneTest, SamplesWrittenCountOnPastEachWrap) {
+    ASSERT_TRUE(Microphone::start("", true, 1, 100));
+    capture->feed(ramp(1, 60));
+    engine.step();
+    capture->feed(ramp(61, 70));
+    engine.step();
+    EXPECT_EQ(Microphone::getPosition(""), 30);
+    EXPECT_EQ(Microphone::getSamplesWritten(""), 130);
+    EXPECT_EQ(Microphone::getSamplesWritten("USB Mic"), 0);
+    Microphone::end("");
+    EXPECT_EQ(Microphone::getSamplesWritten(""), 0);
+}
+
+TEST_F(MicrophoneTest, ANewRecordingCanBeginWithWhatTheRunningOneHeardLast) {
+    ASSERT_TRUE(Microphone::start("", true, 1, 100));
+    capture->feed(ramp(1, 130)); // the loop wrapped: it holds 31..130, the next write at 30
+    engine.step();
+    capture->feed(ramp(131, 5)); // heard but not yet taken in: the newest of the lead-in
+    const auto next = Microphone::start("", false, 2, 100, 0.5f);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(capture->openStreams(), 1) << "the capture goes on; it is not reopened";
+    EXPECT_EQ(Microphone::getPosition(""), 50);
+    EXPECT_EQ(Microphone::getSamplesWritten(""), 50);
+    capture->feed(ramp(136, 5));
+    engine.step();
+    const std::vector<float> all = contents(*next);
+    // The last half second heard (86..135), then what came after, with no gap.
+    for (int i = 0; i < 55; ++i)
+        EXPECT_FLOAT_EQ(all[static_cast<std::size_t>(i)], static_cast<float>(86 + i) / 1000.0f) << i;
+    EXPECT_FLOAT_EQ(all[55], 0.0f);
+    EXPECT_EQ(Microphone::getPosition(""), 55);
+}
+
+TEST_F(MicrophoneTest, TheLeadInHoldsOnlyWhatWasHeard) {
+    struct Case {
+        const char* name;
+        int heard;       // samples the running recording took in
+        int frequency;   // of the new recording
+        float leadInSec; // asked for
+        int leadIn;      // samples the new clip begins with
+    };
+    const Case cases[] = {
+        {"less heard than asked for", 20, 100, 0.5f, 20},
+        {"another rate starts afresh", 80, 200, 0.5f, 0},
+        {"no lead-in asked for", 80, 100, 0.0f, 0},
+        {"longer than the old loop", 250, 100, 3.0f, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Microphone::start("", true, 1, 100));
+        capture->feed(ramp(1, c.heard));
+        engine.step();
+        const auto next = Microphone::start("", false, 4, c.frequency, c.leadInSec);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(Microphone::getSamplesWritten(""), c.leadIn);
+        const std::vector<float> all = contents(*next);
+        if (c.leadIn > 0) {
+            EXPECT_FLOAT_EQ(all[0], static_cast<float>(c.heard - c.leadIn + 1) / 1000.0f);
+            EXPECT_FLOAT_EQ(all[static_cast<std::size_t>(c.leadIn - 1)],
+                            static_cast<float>(c.heard) / 1000.0f);
+        }
+        EXPECT_FLOAT_EQ(all[static_cast<std::size_t>(c.leadIn)], 0.0f);
+        Microphone::end("");
+    }
+}
+
+TEST_F(MicrophoneTest, ALeadInWithoutARunningRecordingOpensTheDevice) {
+    const auto clip = Microphone::start("USB Mic", false, 1, 100, 0.5f);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(Microphone::getSamplesWritten("USB Mic"), 0);
+    capture->feed(ramp(1, 3));
+    engine.step();
+    EXPECT_FLOAT_EQ(contents(*clip)[0], 0.001f);
+}
