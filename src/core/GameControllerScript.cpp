@@ -23,7 +23,8 @@ void GameControllerScript::checkTime() {
         if (!UserData::Instance) return;
         const int period = this->*row.decayPeriod;
         // Instants, not wall-clock readings: a new zone or a daylight-saving change costs nothing.
-        const platform::ZonedTime stamp = platform::StampText::parseOrNow(UserData::Instance.get()->*row.stamp);
+        const platform::ZonedTime stamp =
+            platform::StampText::parseOrNow(UserData::Instance.get()->*row.stamp);
         const platform::ZonedTime now = Clock::localNow();
         if (!(now > stamp + platform::TimeSpan::fromMinutes(period))) continue;
 

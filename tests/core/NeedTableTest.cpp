@@ -73,7 +73,8 @@ TEST_F(NeedTableTest, RaisingClampsToTheRangeAndStampsEvenWhenFull) {
         world.clock().set(kLater);
         record.raiseNeed(Need::Satiety, c.amount);
         EXPECT_EQ(record.EatingProgress, c.result) << c.start << " + " << c.amount;
-        EXPECT_EQ(record.lastEatTime, StampText::format(platform::Clock::localNow())) << c.start << " + " << c.amount;
+        EXPECT_EQ(record.lastEatTime, StampText::format(platform::Clock::localNow()))
+            << c.start << " + " << c.amount;
     }
 }
 
