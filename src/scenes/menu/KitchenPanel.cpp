@@ -11,6 +11,7 @@
 #include "rooms/FoodItemScript.h"
 #include "scenes/Layers.h"
 #include "scenes/UiFactory.h"
+#include "scenes/menu/DimmedWhile.h"
 #include "scenes/menu/GridLayout.h"
 
 using platform::Button;
@@ -106,6 +107,12 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
 
     room.ShopButton = &cardButton(scene, panel, "ShopButton", kBottomRight, Vec2(-110.0f, 345.0f), 150.0f,
                                   "Images/UI/shop.png");
+
+    // What does nothing looks it: the food frame during a form change, and the cart on the
+    // shop button's card, which the button greys by itself.
+    DimmedWhile::add(frame.gameObject(), [] { return FoodItemScript::ignoresPresses(); });
+    const platform::Ref<Button> shop(room.ShopButton);
+    DimmedWhile::add(*room.ShopButton->gameObject().child(0), [shop] { return shop && !shop->interactable; });
 
     room.weightSlider = &weightBar(scene, panel);
 }
