@@ -3,47 +3,8 @@
 
 #include "rooms/KitchenFixture.h"
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/WidgetWalker.h"
-
 namespace kitchentest {
 namespace {
-
-// A widget as the renderer draws it: the alpha of its picture and its rect in canvas units.
-struct Drawn {
-    float alpha = 0.0f;
-    platform::Rect rect;
-};
-
-Drawn drawn(const std::string& path) {
-    const platform::GameObject& target = testsupport::HomeScene::object(path);
-    const platform::Canvas* canvas = nullptr;
-    for (const platform::GameObject* o = &target; o && !canvas; o = o->parent())
-        canvas = o->getComponent<platform::Canvas>();
-    Drawn result;
-    if (!canvas) {
-        ADD_FAILURE() << path << " is on no canvas";
-        return result;
-    }
-    platform::WidgetWalker::walk(*canvas, [&](const platform::WidgetVisit& visit) {
-        if (&visit.object != &target) return;
-        float alpha = visit.alpha;
-        if (const auto* image = target.getComponent<platform::Image>())
-            alpha *= image->color.a * platform::Button::tintOf(*image).a;
-        result = {alpha, visit.canvasRect};
-    });
-    return result;
-}
-
-bool inside(const platform::Rect& inner, const platform::Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max().x <= outer.max().x &&
-           inner.max().y <= outer.max().y;
-}
-
-bool apart(const platform::Rect& a, const platform::Rect& b) {
-    return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
-}
 
 constexpr float kFaded = 0.6f; // at most this opaque looks out of use
 constexpr float kSolid = 0.9f; // at least this opaque looks usable (the cards are a little see-through)
