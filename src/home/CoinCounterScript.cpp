@@ -5,6 +5,8 @@
 
 #include <string>
 
+void CoinCounterScript::Start() { LateUpdate(); }
+
 void CoinCounterScript::LateUpdate() {
     if (!coinText || !UserData::Instance) return;
     const long coins = UserData::Instance->coin;

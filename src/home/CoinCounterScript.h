@@ -13,6 +13,8 @@ public:
     /// The label that shows the number.
     platform::Text* coinText = nullptr;
 
+    /// From the first frame on: the scene is never drawn with a stale number.
+    void Start() override;
     void LateUpdate() override;
 
 private:

@@ -100,6 +100,8 @@ void UIScript::Start() {
         DailyQuestButton->onClick.addListener(
             ifAlive(this, [](UIScript& ui) { setActive(ui.DailyPanel, true); }));
     SetFillAmount();
+    // The badge too, so the first drawn frame already shows a reward waiting.
+    checkDailyStatus();
     openRateUs();
     if (AdMgr::Instance) AdMgr::Instance->ShowAdIfReady([] {});
 }

@@ -37,7 +37,8 @@ public:
     platform::Transform* ShopContent = nullptr;
     /// Kept for the scene; nothing uses it.
     platform::GameObject* FoodItem = nullptr;
-    /// Template of one shop row: a button with the picture at child 0's child 0 and the price at child 2.
+    /// Template of one shop row: a button with the picture at child 0's child 0, the price at
+    /// child 2, and the labels "Name" and "Owned" (the units in stock).
     platform::GameObject* ShopItem = nullptr;
     platform::Button* ShopButton = nullptr;
     /// Closes the shop.
@@ -124,6 +125,8 @@ private:
     void showFood(const FoodData& food);
     void showShopPrompt();
     void feedHeldFood();
+    /// The shop row of stock entry `index` on show, or nullptr.
+    [[nodiscard]] platform::GameObject* shopRow(std::size_t index) const;
     void setCoinText();
     void setSliderValue();
     void playEating();

@@ -1,5 +1,5 @@
-// The kitchen's shop: one row per food with its picture and price, buying, the notice when
-// the coins do not reach, and the free coins after a rewarded ad.
+// The kitchen's shop: one row per food with its picture, name, price and the units owned,
+// buying, the notice when the coins do not reach, and the free coins after a rewarded ad.
 
 #include "rooms/EatingPanelScript.h"
 
@@ -13,6 +13,23 @@
 #include "platform/ui/Text.h"
 
 using platform::GameObject;
+
+namespace {
+
+void setText(GameObject* label, const std::string& text) {
+    if (label)
+        if (auto* t = label->getComponent<platform::Text>()) t->text = text;
+}
+
+// The name as a player reads it on a row: the stock name with a capital.
+std::string displayName(std::string name) {
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+std::string ownedText(int amount) { return "Owned: " + std::to_string(amount); }
+
+} // namespace
 
 void EatingPanelScript::setCoinText() {
     if (CoinText && UserData::Instance) CoinText->text = std::to_string(UserData::Instance->coin);
@@ -34,8 +51,9 @@ void EatingPanelScript::initShopContent() {
     for (std::size_t i = 0; i < list.size(); ++i) {
         GameObject& row = platform::instantiate(*ShopItem, &content);
         row.name = ShopItem->name + std::to_string(i);
-        if (GameObject* price = row.child(2))
-            if (auto* text = price->getComponent<platform::Text>()) text->text = std::to_string(list[i].cost);
+        setText(row.child(2), std::to_string(list[i].cost));
+        setText(row.find("Name"), displayName(list[i].name));
+        setText(row.find("Owned"), ownedText(list[i].amount));
         if (GameObject* frame = row.child(0))
             if (GameObject* picture = frame->child(0))
                 if (auto* image = picture->getComponent<platform::Image>())
@@ -62,9 +80,22 @@ void EatingPanelScript::buyFood(int index) {
         UserData& data = *UserData::Instance;
         data.coin -= data.listFoods[i].cost;
         data.listFoods[i].amount += 1;
-        if (self) self->setCoinText();
+        if (!self) return;
+        self->setCoinText();
+        if (GameObject* row = self->shopRow(i))
+            setText(row->find("Owned"), ownedText(data.listFoods[i].amount));
     });
     if (AudioManager::Instance) AudioManager::Instance->Play("Coin", false, 1.0f);
+}
+
+GameObject* EatingPanelScript::shopRow(std::size_t index) const {
+    if (!ShopContent || !ShopItem) return nullptr;
+    const std::string name = ShopItem->name + std::to_string(index);
+    GameObject& content = ShopContent->gameObject();
+    // Rows of an earlier opening may still wait for the end of the frame to go.
+    for (std::size_t i = 0; i < content.childCount(); ++i)
+        if (GameObject* row = content.child(i); row->name == name && !row->isDestroyPending()) return row;
+    return nullptr;
 }
 
 void EatingPanelScript::closeShop() {

@@ -3,7 +3,9 @@
 #include "pet/CharacterScript.h"
 #include "rooms/EatingPanelScript.h"
 
+bool FoodItemScript::ignoresPresses() { return CharacterScript::isTransforming; }
+
 void FoodItemScript::OnPointerDown() {
-    if (CharacterScript::isTransforming) return;
+    if (ignoresPresses()) return;
     if (EatingPanelScript* room = EatingPanelScript::Instance.get()) room->setCurrentFood();
 }

@@ -6,5 +6,8 @@
 
 class FoodItemScript : public platform::Component {
 public:
+    /// Presses on the picture do nothing meanwhile.
+    [[nodiscard]] static bool ignoresPresses();
+
     void OnPointerDown() override;
 };

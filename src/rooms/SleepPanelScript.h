@@ -14,9 +14,9 @@ class Sprite;
 class SleepPanelScript : public platform::Component {
 public:
     // --- scene data -------------------------------------------------------------------
-    /// The switch's picture while the pet sleeps.
+    /// The switch's picture while the pet sleeps: what a press brings, the light on.
     std::shared_ptr<platform::Sprite> lightOn;
-    /// The switch's picture while the pet is awake.
+    /// The switch's picture while the pet is awake: the light off.
     std::shared_ptr<platform::Sprite> lightOff;
     /// The light switch.
     platform::Button* SleepButton = nullptr;

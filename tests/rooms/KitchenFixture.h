@@ -10,8 +10,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetWalker.h"
 #include "rooms/EatingPanelScript.h"
 
 #include <algorithm>
@@ -19,6 +22,41 @@
 #include <vector>
 
 namespace kitchentest {
+
+// A widget as the renderer draws it: the alpha of its picture and its rect in canvas units.
+struct Drawn {
+    float alpha = 0.0f;
+    platform::Rect rect;
+};
+
+inline Drawn drawn(const std::string& path) {
+    const platform::GameObject& target = testsupport::HomeScene::object(path);
+    const platform::Canvas* canvas = nullptr;
+    for (const platform::GameObject* o = &target; o && !canvas; o = o->parent())
+        canvas = o->getComponent<platform::Canvas>();
+    Drawn result;
+    if (!canvas) {
+        ADD_FAILURE() << path << " is on no canvas";
+        return result;
+    }
+    platform::WidgetWalker::walk(*canvas, [&](const platform::WidgetVisit& visit) {
+        if (&visit.object != &target) return;
+        float alpha = visit.alpha;
+        if (const auto* image = target.getComponent<platform::Image>())
+            alpha *= image->color.a * platform::Button::tintOf(*image).a;
+        result = {alpha, visit.canvasRect};
+    });
+    return result;
+}
+
+inline bool inside(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max().x <= outer.max().x &&
+           inner.max().y <= outer.max().y;
+}
+
+inline bool apart(const platform::Rect& a, const platform::Rect& b) {
+    return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+}
 
 class KitchenTest : public ::testing::Test {
 protected:
@@ -61,6 +99,12 @@ protected:
     std::string shownFood() {
         const auto& sprite = room().foodItemImage->sprite;
         return sprite ? sprite->name() : "";
+    }
+    /// The text of a label found by name or path.
+    static std::string textOf(const std::string& path) {
+        const platform::GameObject* o = platform::SceneManager::find(path);
+        const auto* text = o ? o->getComponent<platform::Text>() : nullptr;
+        return text ? text->text : "(no label " + path + ")";
     }
     bool showsShopPrompt() {
         const platform::Image* frame =

@@ -259,6 +259,45 @@ TEST_F(KitchenTest, TheShopListsEveryFoodAndSellsWhenTheCoinsJustReach) {
     EXPECT_EQ(shownFood(), "milk");
 }
 
+TEST_F(KitchenTest, EachShopRowNamesItsFoodAndCountsTheUnitsOwned) {
+    openKitchen([](UserData& d) {
+        d.coin = 100;
+        setAmount(d, "fish", 4);
+    });
+    home.click("ShopButton");
+    const char* const names[12] = {"Worm", "Gecho", "Hopper",  "Cockroach", "Seed",   "Fish",
+                                   "Milk", "Bread", "Milktea", "Rat",       "Poison", "Fairy"};
+    const int owned[12] = {1, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0};
+    auto label = [](int row, const char* child) {
+        return textOf("ShopItem" + std::to_string(row) + "/" + child);
+    };
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(label(i, "Name"), names[i]) << "row " << i;
+        EXPECT_EQ(label(i, "Owned"), "Owned: " + std::to_string(owned[i])) << "row " << i;
+    }
+
+    home.click("ShopItem5"); // a fish for 45
+    EXPECT_EQ(label(5, "Owned"), "Owned: 5");
+    home.click("ShopItem5");
+    EXPECT_EQ(label(5, "Owned"), "Owned: 6");
+    home.click("ShopItem5"); // 10 coins left: the notice, and the count stays
+    EXPECT_TRUE(room().NoEnoughCoinsPanel->activeSelf());
+    EXPECT_EQ(label(5, "Owned"), "Owned: 6");
+
+    // Opened again, the rows are built from the record anew.
+    home.click("CloseNotEnoughCoinsButton");
+    home.click("Back");
+    home.click("ShopButton");
+    EXPECT_EQ(label(5, "Owned"), "Owned: 6");
+    EXPECT_EQ(label(0, "Owned"), "Owned: 1");
+}
+
+TEST_F(KitchenTest, TheAmountLabelStandsClearOfTheFoodFrame) {
+    openKitchen();
+    ASSERT_EQ(room().foodItemAmountText->text, "x1");
+    EXPECT_TRUE(apart(drawn("foodItemAmountText").rect, drawn("FoodItem").rect));
+}
+
 TEST_F(KitchenTest, TheFreeCoinsButtonPaysAfterTheRewardedAd) {
     openKitchen([](UserData& d) { d.coin = 10; });
     home.click("ShopButton");

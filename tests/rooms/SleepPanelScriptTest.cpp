@@ -6,6 +6,7 @@
 #include "pet/CharacterScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Sprite.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -64,6 +65,37 @@ protected:
             EXPECT_EQ(b->interactable, !dark) << b->gameObject().name;
     }
 };
+
+// How light the switch's picture is: the mean lightness of its opaque pixels, 0..1.
+float lightnessOfSwitch() {
+    const auto& sprite = HomeScene::object("SleepButton").getComponent<platform::Image>()->sprite;
+    if (!sprite || !sprite->texture()) return -1.0f;
+    const platform::Texture& t = *sprite->texture();
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const platform::Color c = t.pixel(x, y);
+            if (c.a < 0.5f) continue;
+            sum += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+            ++count;
+        }
+    return count ? static_cast<float>(sum / count) : -1.0f;
+}
+
+// The switch shows what a press brings, not the state the room is in: the night in the lit
+// room, the day in the dark one.
+TEST_F(SleepPanelScriptTest, TheSwitchShowsTheNightInTheLitRoomAndTheDayInTheDarkOne) {
+    home.start();
+    home.click("SleepBar");
+    const float lit = lightnessOfSwitch();
+    EXPECT_GE(lit, 0.0f);
+    EXPECT_LT(lit, 0.45f) << "a press puts the pet to sleep: a night picture";
+    home.click("SleepButton");
+    ASSERT_TRUE(UserData::Instance->isSleeping);
+    const float dark = lightnessOfSwitch();
+    EXPECT_GT(dark, lit + 0.2f) << "a press wakes the pet: a day picture, far lighter";
+}
 
 TEST_F(SleepPanelScriptTest, SleepingFromNearlyFullFillsInHalfASecondThenStopsSaving) {
     home.saveRecord([](UserData& d) { d.SleepProgress = 0.95f; });

@@ -187,43 +187,50 @@ void lock(Canvas& c) {
     shine(c, {82, 140}, {12, 10}, 0.6f);
 }
 
+// The bedroom switch shows what a press brings. In the dark room: the morning, a sun rising
+// in a day sky (lights on, the pet wakes).
 void lightOn(Canvas& c) {
     c.useDesignWidth(256);
-    c.fill(Shape::circle({128, 112}, 60), hex(0xfff08a, 0.6f), 64);
+    const Shape disc = Shape::circle({128, 128}, 108);
+    c.sticker(disc, vertical(0x9fdcff, 0x4aa8f0, 20, 236), kInk, kIconInk);
+    const Vec2 sun{128, 170};
     for (int i = 0; i < 8; ++i) {
         const float a = -90.0f + 45.0f * static_cast<float>(i);
-        if (i == 4) continue; // no ray down into the screw base
-        const Vec2 from = turnAbout({128 + 86, 104}, {128, 104}, a);
-        const Vec2 to = turnAbout({128 + 112, 104}, {128, 104}, a);
-        c.sticker(Shape::stroke({from, to}, 12), hex(0xffd23f), kInk, 5);
+        if (i > 2 && i < 6) continue; // the lower rays sink behind the hill
+        const Vec2 from = turnAbout({sun.x + 56, sun.y}, sun, a);
+        const Vec2 to = turnAbout({sun.x + 80, sun.y}, sun, a);
+        c.fill(Shape::stroke({from, to}, 13) & disc.grown(-4), hex(0xffd23f));
     }
-    const Shape glass = Shape::circle({128, 100}, 64) | Shape::roundRect({98, 130, 158, 176}, 14);
-    c.sticker(glass, radial({120, 92}, 80, hex(0xfffbe0), hex(0xffd84a)), kInk, kIconInk);
-    c.fill(Shape::stroke({{110, 170}, {110, 126}, {120, 110}, {128, 124}, {136, 110}, {146, 126}, {146, 170}},
-                         5),
-           hex(0xf09a1a));
-    c.sticker(Shape::roundRect({100, 172, 156, 214}, 9), vertical(0xdfe4ec, 0x9aa5b8, 172, 214), kInk,
-              kIconInk - 2);
-    c.fill(Shape::stroke({{104, 186}, {152, 186}}, 4) | Shape::stroke({{104, 200}, {152, 200}}, 4),
-           hex(0x7a8599));
-    c.sticker(Shape::roundRect({114, 212, 142, 228}, 7), hex(0x5b6b85), kInk, 5);
-    shine(c, {102, 76}, {14, 22}, 0.75f, 30);
+    c.fill(Shape::circle(sun, 44) & disc, radial({118, 156}, 52, hex(0xfff6b8), hex(0xffc21f)));
+    c.outline(Shape::circle(sun, 44) & disc.grown(-4), kInk, 5);
+    // A green hill over the sun's lower half: it is rising.
+    const Shape hill = Shape::ellipse({128, 250}, {150, 82}) & disc;
+    c.fill(hill, vertical(0x7ed957, 0x3fae49, 168, 236));
+    c.fill(Shape::stroke(arcPoints({128, 250}, {150, 82}, 200, 340, 32), 5) & disc.grown(-4), kInk);
+    c.fill(Shape::ellipse({70, 72}, {24, 12}) | Shape::ellipse({88, 64}, {18, 14}), hex(0xffffff, 0.9f));
+    shine(c, {84, 48}, {24, 10}, 0.45f, -30);
 }
 
+// In the lit room: the night, a crescent moon with stars and a sleepy "z" (lights off, the
+// pet goes to sleep).
 void lightOff(Canvas& c) {
     c.useDesignWidth(256);
-    c.fill(Shape::roundRect({62, 30, 202, 236}, 28), hex(0x2a1d2b, 0.2f), 8);
-    const Shape plate = Shape::roundRect({58, 22, 198, 230}, 28);
-    c.sticker(plate, vertical(0xfffdf7, 0xe9e4da, 22, 230), kInk, kIconInk);
-    c.fill(Shape::circle({128, 50}, 14) - Shape::circle({136, 44}, 12),
-           hex(0x4a5a9a)); // a little moon: lights out
-    const Shape slot = Shape::roundRect({98, 78, 158, 200}, 16);
-    c.sticker(slot, hex(0x4b4b5a), kInk, 5);
-    const Shape toggle = Shape::roundRect({104, 134, 152, 194}, 13);
-    c.sticker(toggle, vertical(0xf4f6fa, 0xc6ccd8, 134, 194), kInk, 5);
-    c.fill(Shape::roundRect({112, 142, 144, 152}, 5), hex(0xffffff, 0.8f), 2);
-    c.fill(Shape::circle({128, 214}, 7), hex(0xc9c2b4));
-    c.fill(Shape::stroke({{123, 214}, {133, 214}}, 2.5f), hex(0x8a8276));
+    const Shape disc = Shape::circle({128, 128}, 108);
+    c.sticker(disc, vertical(0x4656b0, 0x1f2766, 20, 236), kInk, kIconInk);
+    const Shape moon = Shape::circle({118, 136}, 66) - Shape::circle({152, 108}, 56);
+    c.sticker(moon, vertical(0xfff0a0, 0xffc53c, 70, 202), kInk, kIconInk - 2);
+    c.fill(Shape::stroke(arcPoints({84, 150}, {11, 8}, 20, 160, 10), 5), kInk); // a closed eye
+    for (const auto& [at, r] :
+         {std::pair{Vec2{186, 150}, 13.0f}, std::pair{Vec2{166, 200}, 9.0f}, std::pair{Vec2{78, 62}, 9.0f}})
+        c.fill(sparkle(at, r), hex(0xfff6c8));
+    const float s = 34.0f;
+    const Vec2 z{178, 70};
+    c.sticker(Shape::stroke({{z.x - s / 2, z.y - s / 2},
+                             {z.x + s / 2, z.y - s / 2},
+                             {z.x - s / 2, z.y + s / 2},
+                             {z.x + s / 2, z.y + s / 2}},
+                            s * 0.26f),
+              hex(0xbcd4ff), kInk, 5);
 }
 
 void guide(Canvas& c) {

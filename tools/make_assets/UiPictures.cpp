@@ -36,7 +36,8 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/star_empty", 128, 128, ui::starEmpty},
     PictureEntry{"Images/UI/lock", 128, 128, ui::lock},
     PictureEntry{"Images/UI/tick", 128, 128, ui::tick},
-    // The sleep room's switch: the lit lamp while the pet sleeps, the switch off while awake.
+    // The sleep room's switch, showing what a press brings: the morning while the pet sleeps,
+    // the night while it is awake.
     PictureEntry{"Images/UI/light_on", 192, 192, ui::lightOn},
     PictureEntry{"Images/UI/light_off", 192, 192, ui::lightOff},
     PictureEntry{"Images/UI/guide", 192, 192, ui::guide},

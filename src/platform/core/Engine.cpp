@@ -47,7 +47,12 @@ void Engine::step(float dt) {
     forEachModule([this](EngineModule& m) { m.animate(time_.delta); });
     runUpdates(true);
     flushDestroyed();
-    scenes_.processPendingLoad();
+    const bool loading = scenes_.hasPendingLoad();
+    if (scenes_.processPendingLoad() && loading) {
+        // A new scene's first frame is drawn (and inspected) only once its components have
+        // set it up, not as the builder left it.
+        runStarts();
+    }
     forEachModule([](EngineModule& m) { m.render(); });
 }
 

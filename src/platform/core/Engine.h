@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop: one step runs input, time, physics, Start, widget pointer events, Update,
-// routines, animation, LateUpdate, the end of frame (destroys, then a scene load) and rendering,
-// in that order.
+// routines, animation, LateUpdate, the end of frame (destroys, then a scene load and the new
+// scene's Start) and rendering, in that order.
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"

@@ -205,14 +205,16 @@ HomeHud::Popups HomeHud::buildPopups(Scene& scene) {
     Image& shade = UiFactory::image(scene, root, "RevivePanel", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f),
                                     "", Color(0.05f, 0.02f, 0.08f, 0.45f));
     GameObject& panel = shade.gameObject();
-    // Low on the screen, so the burst stays in sight above it.
-    UiFactory::image(scene, panel, "Card", UiFactory::kCentre, Vec2(0.0f, -430.0f), Vec2(800.0f, 560.0f),
+    // Low on the screen, so the burst stays in sight above it, and between the corner buttons:
+    // it covers the kitchen's food frame and arrows whole and leaves the shop button and the
+    // room arrows whole beside it, rather than half of one peeking out at its edge.
+    UiFactory::image(scene, panel, "Card", UiFactory::kBottom, Vec2(0.0f, 355.0f), Vec2(660.0f, 590.0f),
                      "Images/UI/panel.png");
-    label(scene, panel, "Title", Vec2(0.0f, -220.0f), Vec2(720.0f, 100.0f), "Oh no!", 76);
-    Text& message = label(scene, panel, "Message", Vec2(0.0f, -375.0f), Vec2(700.0f, 180.0f),
+    label(scene, panel, "Title", Vec2(0.0f, -405.0f), Vec2(600.0f, 100.0f), "Oh no!", 76);
+    Text& message = label(scene, panel, "Message", Vec2(0.0f, -550.0f), Vec2(600.0f, 180.0f),
                           "Your pet burst into pieces!\nWatch a short video\nto bring it back.", 38);
     message.bold = false;
-    Button& revive = UiFactory::button(scene, panel, "ReviveButton", UiFactory::kCentre, Vec2(0.0f, -570.0f),
+    Button& revive = UiFactory::button(scene, panel, "ReviveButton", UiFactory::kCentre, Vec2(0.0f, -770.0f),
                                        Vec2(460.0f, 150.0f), "Images/UI/button.png", "Revive",
                                        Color(0.36f, 0.76f, 0.44f, 1.0f));
     UiFactory::decoration(scene, revive.gameObject(), "AdMark", UiFactory::kCentre, Vec2(-160.0f, 0.0f),

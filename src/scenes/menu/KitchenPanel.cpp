@@ -11,6 +11,7 @@
 #include "rooms/FoodItemScript.h"
 #include "scenes/Layers.h"
 #include "scenes/UiFactory.h"
+#include "scenes/menu/DimmedWhile.h"
 #include "scenes/menu/GridLayout.h"
 
 using platform::Button;
@@ -31,6 +32,9 @@ const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
 const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
 const Color kGreen(0.36f, 0.76f, 0.44f, 1.0f);
+const Color kMuted(0.42f, 0.36f, 0.33f, 1.0f);
+
+const Vec2 kShopRowSize(270.0f, 290.0f);
 
 // Above the HUD, below the popups of the home screen (the revive prompt, the quests).
 constexpr int kShopCanvasOrder = 5;
@@ -91,8 +95,9 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
                                       Vec2(0.0f, 8.0f), Vec2(220.0f, 220.0f), "");
     picture.preserveAspect = true;
     picture.gameObject().addComponent<FoodItemScript>();
+    // Under the frame, clear of its ring, like a caption.
     Text& amount = UiFactory::label(scene, frame.gameObject(), "foodItemAmountText", UiFactory::kCentre,
-                                    Vec2(92.0f, -112.0f), Vec2(150.0f, 64.0f), "", 50);
+                                    Vec2(0.0f, -190.0f), Vec2(150.0f, 64.0f), "", 50);
     room.FoodItem = &frame.gameObject();
     room.foodItemImage = &picture;
     room.foodItemAmountText = &amount;
@@ -107,37 +112,49 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
     room.ShopButton = &cardButton(scene, panel, "ShopButton", kBottomRight, Vec2(-110.0f, 345.0f), 150.0f,
                                   "Images/UI/shop.png");
 
+    // What does nothing looks it: the food frame during a form change, and the cart on the
+    // shop button's card, which the button greys by itself.
+    DimmedWhile::add(frame.gameObject(), [] { return FoodItemScript::ignoresPresses(); });
+    const platform::Ref<Button> shop(room.ShopButton);
+    DimmedWhile::add(*room.ShopButton->gameObject().child(0), [shop] { return shop && !shop->interactable; });
+
     room.weightSlider = &weightBar(scene, panel);
 }
 
 // One shop row: a button with the food's picture in a frame (child 0's child 0), a coin
-// (child 1) and the price (child 2).
+// (child 1), the price (child 2), the food's name over the frame ("Name") and how many the
+// player owns under it ("Owned").
 GameObject& shopRowTemplate(Scene& scene) {
     GameObject& row = scene.createTemplate("ShopItem");
     RectTransform& rect = row.addComponent<RectTransform>();
-    rect.sizeDelta = Vec2(270.0f, 260.0f);
+    rect.sizeDelta = kShopRowSize;
     Image& back = row.addComponent<Image>();
     back.sprite = UiFactory::picture("Images/UI/panel.png");
     back.color = Color(1.0f, 0.95f, 0.86f, 1.0f);
     Button& button = row.addComponent<Button>();
     button.targetGraphic = &back;
-    Image& frame = UiFactory::decoration(scene, row, "Frame", UiFactory::kTop, Vec2(0.0f, -95.0f),
-                                         Vec2(170.0f, 170.0f), "Images/UI/food_frame.png");
+    Image& frame = UiFactory::decoration(scene, row, "Frame", UiFactory::kTop, Vec2(0.0f, -120.0f),
+                                         Vec2(136.0f, 136.0f), "Images/UI/food_frame.png");
     Image& picture = UiFactory::decoration(scene, frame.gameObject(), "Picture", UiFactory::kCentre,
-                                           Vec2(0.0f, 4.0f), Vec2(130.0f, 130.0f), "");
+                                           Vec2(0.0f, 4.0f), Vec2(104.0f, 104.0f), "");
     picture.preserveAspect = true;
-    UiFactory::decoration(scene, row, "Coin", UiFactory::kBottom, Vec2(-58.0f, 42.0f), Vec2(54.0f, 54.0f),
+    UiFactory::decoration(scene, row, "Coin", UiFactory::kBottom, Vec2(-58.0f, 40.0f), Vec2(54.0f, 54.0f),
                           "Images/UI/coin.png");
-    Text& price = UiFactory::label(scene, row, "Price", UiFactory::kBottom, Vec2(22.0f, 42.0f),
+    Text& price = UiFactory::label(scene, row, "Price", UiFactory::kBottom, Vec2(22.0f, 40.0f),
                                    Vec2(130.0f, 56.0f), "0", 40);
     price.alignment = platform::TextAnchor::MiddleLeft;
+    UiFactory::label(scene, row, "Name", UiFactory::kTop, Vec2(0.0f, -30.0f), Vec2(250.0f, 44.0f), "", 32);
+    Text& owned = UiFactory::label(scene, row, "Owned", UiFactory::kBottom, Vec2(0.0f, 86.0f),
+                                   Vec2(250.0f, 34.0f), "", 28, kMuted);
+    owned.bold = false;
     return row;
 }
 
 // The shop: the balance, the rows, the free-coins button and the way back.
 void shopPanel(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
     GameObject* card = nullptr;
-    GameObject& panel = popup(scene, canvas, "ShopPanel", Vec2(0.0f, -60.0f), Vec2(960.0f, 1500.0f), card);
+    // Tall enough for four rows of three, clear of the need bars above it.
+    GameObject& panel = popup(scene, canvas, "ShopPanel", Vec2(0.0f, -80.0f), Vec2(960.0f, 1600.0f), card);
     UiFactory::label(scene, *card, "Title", UiFactory::kTop, Vec2(0.0f, -75.0f), Vec2(400.0f, 90.0f), "Shop",
                      70);
     UiFactory::decoration(scene, *card, "CoinIcon", UiFactory::kTop, Vec2(-360.0f, -75.0f),
@@ -153,8 +170,8 @@ void shopPanel(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
     content.pivot = Vec2(0.5f, 1.0f);
     GridLayout& grid = content.gameObject().addComponent<GridLayout>();
     grid.columns = 3;
-    grid.cellSize = Vec2(270.0f, 260.0f);
-    grid.spacing = Vec2(20.0f, 18.0f);
+    grid.cellSize = kShopRowSize;
+    grid.spacing = Vec2(20.0f, 14.0f);
 
     Button& bonus = UiFactory::button(scene, *card, "BonusCoinButton", UiFactory::kBottom, Vec2(0.0f, 110.0f),
                                       Vec2(520.0f, 150.0f), "Images/UI/button.png", "", kGreen);

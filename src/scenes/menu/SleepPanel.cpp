@@ -13,6 +13,7 @@ using platform::Vec2;
 
 namespace {
 
+// The switch shows what a press brings: the morning in the dark room, the night in the lit one.
 constexpr const char* kLightOn = "Images/UI/light_on.png";
 constexpr const char* kLightOff = "Images/UI/light_off.png";
 

@@ -120,6 +120,19 @@ TEST_F(LifecycleTest, SceneLoadTearsDownOldObjectsButKeepsPersistentOnes) {
     EXPECT_EQ(log, (std::vector<std::string>{"k:Update", "k:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, ASceneLoadedInAFrameHasStartedBeforeThatFrameIsDrawn) {
+    SceneManager::registerScene("Second",
+                                [&](Scene& s) { s.createObject("New").addComponent<Probe>(&log, "n"); });
+    load([](Scene& s) { s.createObject("Old"); });
+    engine.step();
+    SceneManager::loadScene("Second");
+    engine.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Awake", "n:OnEnable", "n:Start"}));
+    log.clear();
+    engine.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Update", "n:LateUpdate"})) << "Start runs once";
+}
+
 TEST_F(LifecycleTest, UnknownSceneKeepsTheCurrentOne) {
     load([](Scene& s) { s.createObject("Here"); });
     SceneManager::loadScene("Nowhere");
