@@ -1,9 +1,15 @@
 #include "rooms/FoodItemScript.h"
 
 #include "pet/CharacterScript.h"
+#include "platform/ui/EventSystem.h"
 #include "rooms/EatingPanelScript.h"
 
 void FoodItemScript::OnPointerDown() {
     if (CharacterScript::isTransforming) return;
-    if (EatingPanelScript* room = EatingPanelScript::Instance.get()) room->setCurrentFood();
+    EatingPanelScript* room = EatingPanelScript::Instance.get();
+    if (!room) return;
+    room->setCurrentFood();
+    // A key has no finger to drag with: it feeds what it picked up straight to the head.
+    if (const platform::EventSystem* events = platform::EventSystem::find(); events && events->pressedByKey())
+        room->feedToHead();
 }

@@ -10,10 +10,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiHelpers.h"
 
+#include <cmath>
 #include <string_view>
 
 using platform::GameObject;
@@ -26,6 +30,9 @@ constexpr float kSoapInterval = 0.1f;
 constexpr float kSoapGrowStep = 0.1f;
 constexpr float kSoapMaxScale = 1.5f;
 constexpr std::size_t kWcQuest = 2;
+// The circle a key's aim draws round the pet: its radius as a share of the screen width, and its pace.
+constexpr float kKeyAimRadius = 0.08f;
+constexpr float kKeyAimTurnsPerSecond = 0.5f;
 
 bool nameHas(const GameObject* o, std::string_view part) {
     return o && o->name.find(part) != std::string::npos;
@@ -59,13 +66,35 @@ void WashPanelScript::Update() {
 std::optional<platform::RaycastHit> WashPanelScript::pointerRay() const {
     const platform::Camera* camera = platform::Camera::main();
     if (!camera) return std::nullopt;
-    return platform::Physics::raycast(camera->screenPointToRay(Input::mousePosition()),
-                                      platform::Physics::kInfinity, layer);
+    platform::Vec2 at = Input::mousePosition();
+    if (keyGesture) {
+        // A key has no finger: the aim circles the pet's middle, so the jet or the soap goes all over it.
+        const CharacterScript* pet = CharacterScript::Instance.get();
+        const std::optional<platform::Vec2> middle =
+            pet ? platform::UiHelpers::screenCentreOf(pet->gameObject()) : std::nullopt;
+        if (!middle) return std::nullopt;
+        const float turn = platform::Time::time() * kKeyAimTurnsPerSecond * 2.0f * glm::pi<float>();
+        const float radius = kKeyAimRadius * static_cast<float>(platform::Screen::width());
+        at = *middle + radius * platform::Vec2(std::cos(turn), std::sin(turn));
+    }
+    return platform::Physics::raycast(camera->screenPointToRay(at), platform::Physics::kInfinity, layer);
+}
+
+bool WashPanelScript::gestureHeld() {
+    if (!keyGesture) return Input::getMouseButton(0);
+    const platform::EventSystem* events = platform::EventSystem::find();
+    return events && events->focus().keyPressHeld();
+}
+
+bool WashPanelScript::gestureEnded() {
+    if (!keyGesture) return Input::getMouseButtonUp(0);
+    const platform::EventSystem* events = platform::EventSystem::find();
+    return !events || !events->focus().keyPressHeld();
 }
 
 void WashPanelScript::watering() {
     const std::optional<platform::RaycastHit> hit = pointerRay();
-    if (hit && Input::getMouseButton(0)) {
+    if (hit && gestureHeld()) {
         if (Water) {
             platform::Transform& jet = Water->transform();
             jet.setPosition(platform::Vec3(hit->point.x, hit->point.y, jet.position().z));
@@ -81,9 +110,10 @@ void WashPanelScript::watering() {
         // The spots go as the jet cleans, not only at the next room.
         if (CharacterScript* pet = CharacterScript::Instance.get()) pet->checkWashProgress();
     }
-    if (!Input::getMouseButtonUp(0)) return;
+    if (!gestureEnded()) return;
     if (Water) Water->setActive(false);
     isWatering = false;
+    keyGesture = false;
     if (AudioManager::Instance) AudioManager::Instance->Stop("shower");
     offerInterstitial();
 }
@@ -91,8 +121,8 @@ void WashPanelScript::watering() {
 void WashPanelScript::spawnSoap() {
     const std::optional<platform::RaycastHit> hit = pointerRay();
     // A release over nothing leaves the gesture on: the next touch on the pet goes on soaping.
-    if (!hit) return;
-    if (Input::getMouseButton(0)) {
+    if (!hit && !keyGesture) return;
+    if (hit && gestureHeld()) {
         const float now = platform::Time::time();
         if (nameHas(hit->gameObject, "CharacterPart") && now > lastSoapSpawnTime + kSoapInterval &&
             SoapPrefab && Soaps) {
@@ -106,8 +136,9 @@ void WashPanelScript::spawnSoap() {
                 t.setLocalScale(t.localScale() + platform::Vec3(kSoapGrowStep));
         }
     }
-    if (!Input::getMouseButtonUp(0)) return;
+    if (!gestureEnded()) return;
     isSoaping = false;
+    keyGesture = false;
     offerInterstitial();
 }
 

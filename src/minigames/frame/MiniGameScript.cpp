@@ -73,8 +73,13 @@ void MiniGameScript::beginRun() {
     if (EndPanel) EndPanel->setActive(false);
 }
 
+bool MiniGameScript::tapped() {
+    using platform::Input;
+    return Input::getMouseButtonDown() || Input::getKeyDown("space") || Input::getKeyDown("up");
+}
+
 bool MiniGameScript::takeFirstTap() {
-    if (!platform::Input::getMouseButtonDown()) return false;
+    if (!tapped()) return false;
     if (TutorialPanel) TutorialPanel->setActive(false);
     if (tapped_ || runStarted()) return false;
     tapped_ = true;
