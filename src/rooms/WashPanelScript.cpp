@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -30,12 +30,31 @@ constexpr float kSoapInterval = 0.1f;
 constexpr float kSoapGrowStep = 0.1f;
 constexpr float kSoapMaxScale = 1.5f;
 constexpr std::size_t kWcQuest = 2;
-// The circle a key's aim draws round the pet: its radius as a share of the screen width, and its pace.
-constexpr float kKeyAimRadius = 0.08f;
+// The circle a key's aim draws round the pet: its radius as a share of the pet's height, and its pace.
+constexpr const char* kHeadTag = "CharacterHead";
+constexpr float kKeyAimRadius = 0.15f;
 constexpr float kKeyAimTurnsPerSecond = 0.5f;
 
 bool nameHas(const GameObject* o, std::string_view part) {
     return o && o->name.find(part) != std::string::npos;
+}
+
+// A key has no finger: the aim circles the pet's body, between its feet and its head, so the jet
+// or the soap goes all over it.
+std::optional<platform::Vec2> keyAim(const platform::Camera& camera) {
+    const CharacterScript* pet = CharacterScript::Instance.get();
+    if (!pet) return std::nullopt;
+    const GameObject* head = nullptr;
+    for (const auto* volume : pet->gameObject().getComponentsInChildren<platform::Collider>())
+        if (volume->gameObject().tag == kHeadTag) head = &volume->gameObject();
+    const std::optional<platform::Vec2> top =
+        head ? platform::UiHelpers::screenCentreOf(*head) : std::nullopt;
+    if (!top) return std::nullopt;
+    const platform::Vec3 feet = camera.worldToScreenPoint(pet->transform().position());
+    const platform::Vec2 bottom(feet.x, feet.y);
+    const float turn = platform::Time::time() * kKeyAimTurnsPerSecond * 2.0f * glm::pi<float>();
+    const float radius = kKeyAimRadius * glm::length(*top - bottom);
+    return (*top + bottom) * 0.5f + radius * platform::Vec2(std::cos(turn), std::sin(turn));
 }
 
 void offerInterstitial() {
@@ -68,14 +87,9 @@ std::optional<platform::RaycastHit> WashPanelScript::pointerRay() const {
     if (!camera) return std::nullopt;
     platform::Vec2 at = Input::mousePosition();
     if (keyGesture) {
-        // A key has no finger: the aim circles the pet's middle, so the jet or the soap goes all over it.
-        const CharacterScript* pet = CharacterScript::Instance.get();
-        const std::optional<platform::Vec2> middle =
-            pet ? platform::UiHelpers::screenCentreOf(pet->gameObject()) : std::nullopt;
-        if (!middle) return std::nullopt;
-        const float turn = platform::Time::time() * kKeyAimTurnsPerSecond * 2.0f * glm::pi<float>();
-        const float radius = kKeyAimRadius * static_cast<float>(platform::Screen::width());
-        at = *middle + radius * platform::Vec2(std::cos(turn), std::sin(turn));
+        const std::optional<platform::Vec2> aim = keyAim(*camera);
+        if (!aim) return std::nullopt;
+        at = *aim;
     }
     return platform::Physics::raycast(camera->screenPointToRay(at), platform::Physics::kInfinity, layer);
 }
