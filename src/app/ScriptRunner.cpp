@@ -1,10 +1,15 @@
 #include "app/ScriptRunner.h"
 
+#include "app/GameTimeClock.h"
 #include "app/StateDump.h"
 #include "platform/clock/Clock.h"
+#include "platform/clock/StampText.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyNames.h"
 #include "platform/input/Screen.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/storage/Storage.h"
 
 #include <algorithm>
@@ -25,10 +30,14 @@ struct VerbShape {
 
 const std::map<std::string, VerbShape>& verbs() {
     static const std::map<std::string, VerbShape> table{
-        {"press", {2, 2, "X Y"}},    {"move", {2, 2, "X Y"}},      {"release", {0, 0, ""}},
-        {"tap", {2, 2, "X Y"}},      {"click", {1, 1, "NAME"}},    {"load", {1, 1, "SCENE"}},
-        {"inspect", {1, 1, "NAME"}}, {"dump", {0, 0, ""}},         {"shot", {1, 1, "FILE.png"}},
-        {"quit", {0, 0, ""}},        {"clock", {1, 1, "SECONDS"}}, {"drag", {2, 3, "A B [FRAMES]"}}};
+        {"press", {2, 2, "X Y"}},        {"move", {2, 2, "X Y"}},
+        {"release", {0, 0, ""}},         {"tap", {2, 2, "X Y"}},
+        {"click", {1, 1, "NAME"}},       {"load", {1, 1, "SCENE"}},
+        {"inspect", {1, 1, "NAME"}},     {"dump", {0, 0, ""}},
+        {"shot", {1, 1, "FILE.png"}},    {"quit", {0, 0, ""}},
+        {"clock", {1, 1, "SECONDS"}},    {"drag", {2, 3, "A B [FRAMES]"}},
+        {"key", {2, 2, "NAME down|up"}}, {"wallclock", {1, 1, "YYYY-MM-DDTHH:MM:SS.mmm"}},
+        {"ads", {1, 1, "player|auto"}}};
     return table;
 }
 
@@ -71,6 +80,12 @@ platform::Vec2 toReference(platform::Vec2 screen) {
 }
 
 constexpr long kDefaultDragFrames = 30;
+
+// A moment as a recorded session writes it: ISO 8601 local time, milliseconds optional.
+std::optional<platform::DateTime> parseMoment(const std::string& text) {
+    if (text.size() < 19 || text[4] != '-' || text[10] != 'T') return std::nullopt;
+    return platform::StampText::parse(text);
+}
 
 } // namespace
 
@@ -167,14 +182,45 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, const s
         }
         if (c.verb == "load" && !platform::SceneManager::hasScene(c.args[0]))
             return fail("no scene named " + quote(c.args[0]));
+        if (c.verb == "key" &&
+            (!platform::KeyNames::isKnown(c.args[0]) || (c.args[1] != "down" && c.args[1] != "up")))
+            return fail("'key' takes a key name (such as space, left, escape, m) and down or up, not " +
+                        quote(c.args[0] + " " + c.args[1]));
+        // The set-up of a recorded session holds before the game starts: only at frame 0.
+        if ((c.verb == "wallclock" || c.verb == "ads") && c.frame != 0)
+            return fail("'" + c.verb + "' belongs at frame 0");
+        if (c.verb == "wallclock" && !parseMoment(c.args[0]))
+            return fail("'wallclock' needs a local moment such as 2026-12-23T09:00:00.000, not " +
+                        quote(c.args[0]));
+        if (c.verb == "ads" && c.args[0] != "player" && c.args[0] != "auto")
+            return fail("'ads' takes player or auto, not " + quote(c.args[0]));
         runner.schedule(std::move(c));
     }
     return runner;
 }
 
 void ScriptRunner::press(platform::Vec2 screenPoint) {
-    pressTakenAbove_ = pressAbove && pressAbove(screenPoint);
+    platform::HouseAdNetwork* ads = platform::HouseAdNetwork::find();
+    pressTakenAbove_ =
+        pressAbove ? pressAbove(screenPoint) : adsWaitForPlayer_ && ads && ads->pressAt(screenPoint);
     if (!pressTakenAbove_) platform::Input::injectPress(screenPoint);
+}
+
+void ScriptRunner::runSetup() {
+    for (auto at = commands_.begin(); at != commands_.end() && at->first == 0;) {
+        const Command& c = at->second;
+        if (c.verb != "wallclock" && c.verb != "ads") {
+            ++at;
+            continue;
+        }
+        if (c.verb == "wallclock") GameTimeClock::install(*parseMoment(c.args[0]));
+        if (c.verb == "ads") {
+            adsWaitForPlayer_ = c.args[0] == "player";
+            if (platform::Engine::exists())
+                platform::HouseAdNetwork::of(platform::Engine::current()).setHeadless(!adsWaitForPlayer_);
+        }
+        at = commands_.erase(at);
+    }
 }
 
 bool ScriptRunner::drag(const Command& c, std::string& error) {
@@ -273,6 +319,15 @@ bool ScriptRunner::run(const Command& c, std::ostream& out, std::string& error) 
         platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
     } else if (c.verb == "quit") {
         quit_ = true;
+    } else if (c.verb == "key") {
+        const bool down = c.args[1] == "down";
+        // As in the window, a full-screen ad that waits for the player takes the keys pressed on it.
+        platform::HouseAdNetwork* ads = platform::HouseAdNetwork::find();
+        if (!(down && adsWaitForPlayer_ && ads && ads->pressKey(c.args[0])))
+            Input::injectKey(c.args[0], down);
+    } else if (c.verb == "wallclock" || c.verb == "ads") {
+        error = "'" + c.verb + "' runs before the game starts (runSetup)";
+        return false;
     }
     return true;
 }

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] static std::optional<ScriptRunner> parse(const std::string& text, const std::string& name,
                                                            std::string& error);
 
+    /// Runs the set-up a recorded session starts with (`wallclock`, `ads`), before the first scene loads.
+    void runSetup();
     /// Runs the commands due once `framesDone` frames have run. False (with `error`) when one fails.
     bool runDue(long framesDone, std::ostream& out, std::string& error);
     /// Every command has run.
@@ -55,4 +57,6 @@ private:
     bool quit_ = false;
     // The last press went to what lies above the game: its moves and release stay there too.
     bool pressTakenAbove_ = false;
+    // `ads player`: full-screen ads wait for their close, and presses and keys meet them first.
+    bool adsWaitForPlayer_ = false;
 };
