@@ -55,7 +55,8 @@ protected:
 TEST_F(HomeKeysTest, TabReadsTheHudTopToBottomAndLeftToRight) {
     home.start();
     const std::vector<std::string> order = focusOrder();
-    const std::vector<std::string> top(order.begin(), order.begin() + std::min<std::size_t>(order.size(), 7));
+    const std::vector<std::string> top(order.begin(),
+                                       order.begin() + std::min<long>(static_cast<long>(order.size()), 7));
     EXPECT_EQ(top, (std::vector<std::string>{"PlayBar", "FoodBar", "WashBar", "SleepBar", "FitnessBar",
                                              "ChangeCharacterButton", "GuideButton"}));
     ASSERT_GE(order.size(), 3u);

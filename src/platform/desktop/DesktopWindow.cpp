@@ -141,10 +141,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
 
     const SDL_Point size = fittedSize(settings);
     const bool placed = settings.x && settings.y && onSomeDisplay({*settings.x, *settings.y, size.x, size.y});
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), placed ? *settings.x : SDL_WINDOWPOS_CENTERED,
-                         placed ? *settings.y : SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    constexpr int kCentred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window = SDL_CreateWindow(
+        settings.title.c_str(), placed ? *settings.x : kCentred, placed ? *settings.y : kCentred, size.x,
+        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = "cannot open a window (" + sdlError() + ")";
         return nullptr;

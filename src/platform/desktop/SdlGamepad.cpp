@@ -29,8 +29,8 @@ bool has(const std::vector<std::string>& keys, const std::string& key) {
 
 SdlGamepad::~SdlGamepad() {
     releaseAll();
-    for (auto& [id, pad] : pads_)
-        SDL_GameControllerClose(pad.controller);
+    for (const auto& [id, pad] : pads_)
+        SDL_GameControllerClose(SDL_GameControllerFromInstanceID(id));
 }
 
 void SdlGamepad::start() {
@@ -83,7 +83,7 @@ void SdlGamepad::close(int instanceId) {
     pad.buttons.clear();
     pad.stickX = pad.stickY = 0;
     update(pad);
-    SDL_GameControllerClose(pad.controller);
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instanceId));
     pads_.erase(at);
 }
 
@@ -93,10 +93,11 @@ bool SdlGamepad::handle(const SDL_Event& event) {
         SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
         if (!controller) return true;
         const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        // Opened twice (SDL counts the opens): the second is given back, the first one stays.
         if (pads_.count(id)) {
-            SDL_GameControllerClose(controller); // opened twice: the first one stays
+            SDL_GameControllerClose(controller);
         } else {
-            pads_[id].controller = controller;
+            pads_[id];
         }
         return true;
     }

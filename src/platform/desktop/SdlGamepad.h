@@ -10,7 +10,6 @@
 #include <vector>
 
 union SDL_Event;
-struct _SDL_GameController;
 
 namespace platform {
 
@@ -35,8 +34,8 @@ public:
     [[nodiscard]] static std::string keyOfButton(int sdlButton);
 
 private:
+    // An open pad, by its joystick instance id (SDL finds the controller by it).
     struct Pad {
-        _SDL_GameController* controller = nullptr;
         std::vector<std::string> held;
         // The keys its buttons hold and the stick's direction on each axis (-1, 0, 1), kept
         // apart so that the d-pad letting go does not release the stick's arrow.

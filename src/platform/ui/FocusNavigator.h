@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
