@@ -140,7 +140,8 @@ void SessionRecorder::pointerPressed(platform::Vec2 screen) {
 
 void SessionRecorder::pointerMoved(platform::Vec2 screen) { pendingMove_ = screen; }
 
-void SessionRecorder::pointerReleased() {
+void SessionRecorder::pointerReleased(std::optional<platform::Vec2> screen) {
+    if (screen) pendingMove_ = screen;
     flushMove();
     write(std::to_string(frame_) + " release");
 }

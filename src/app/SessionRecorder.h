@@ -34,7 +34,7 @@ public:
 
     void pointerPressed(platform::Vec2 screen) override;
     void pointerMoved(platform::Vec2 screen) override;
-    void pointerReleased() override;
+    void pointerReleased(std::optional<platform::Vec2> screen) override;
     void keyChanged(std::string_view key, bool down) override;
 
     /// The file of the save kept beside a script.

@@ -47,19 +47,6 @@ void SdlInputPump::press(Vec2 point) {
     engine_.input().queuePress(point);
 }
 
-void SdlInputPump::release(const Vec2* at) {
-    if (!pointerHeld_) return;
-    if (trace_) {
-        if (at) trace_->pointerMoved(*at);
-        trace_->pointerReleased();
-    }
-    if (!pressTakenByAd_) {
-        if (at) engine_.input().queueMove(*at);
-        engine_.input().queueRelease();
-    }
-    pointerHeld_ = pressTakenByAd_ = false;
-}
-
 void SdlInputPump::key(std::string_view name, bool down) {
     if (trace_) trace_->keyChanged(name, down);
     HouseAdNetwork* ads = engine_.module<HouseAdNetwork>();
@@ -68,7 +55,9 @@ void SdlInputPump::key(std::string_view name, bool down) {
 }
 
 void SdlInputPump::releaseAll() {
-    release(nullptr);
+    if (pointerHeld_ && trace_) trace_->pointerReleased(std::nullopt);
+    if (pointerHeld_ && !pressTakenByAd_) engine_.input().queueRelease();
+    pointerHeld_ = pressTakenByAd_ = false;
     keyboard_.releaseAll();
     gamepad_.releaseAll();
 }
@@ -87,17 +76,18 @@ void SdlInputPump::handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT && !pointerHeld_)
             press(toScreen(event.button.x, event.button.y));
         break;
-    case SDL_MOUSEMOTION: {
-        const Vec2 at = toScreen(event.motion.x, event.motion.y);
-        if (pointerHeld_ && trace_) trace_->pointerMoved(at);
-        if (!pressTakenByAd_) engine_.input().queueMove(at);
+    case SDL_MOUSEMOTION:
+        if (pointerHeld_ && trace_) trace_->pointerMoved(toScreen(event.motion.x, event.motion.y));
+        if (!pressTakenByAd_) engine_.input().queueMove(toScreen(event.motion.x, event.motion.y));
         break;
-    }
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            const Vec2 at = toScreen(event.button.x, event.button.y);
-            release(&at);
+        if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
+        if (trace_) trace_->pointerReleased(toScreen(event.button.x, event.button.y));
+        if (!pressTakenByAd_) {
+            engine_.input().queueMove(toScreen(event.button.x, event.button.y));
+            engine_.input().queueRelease();
         }
+        pointerHeld_ = pressTakenByAd_ = false;
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -42,7 +42,6 @@ private:
     // Window coordinates (top-left origin, in points) to pixels of the game's area, bottom-left origin.
     [[nodiscard]] Vec2 toScreen(int x, int y) const;
     void press(Vec2 point);
-    void release(const Vec2* at);
     void key(std::string_view name, bool down);
     void releaseAll();
 

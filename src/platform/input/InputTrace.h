@@ -5,6 +5,7 @@
 
 #include "platform/math/Math.h"
 
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -16,8 +17,8 @@ public:
     virtual void pointerPressed(Vec2 screen) = 0;
     /// The held pointer moved there.
     virtual void pointerMoved(Vec2 screen) = 0;
-    /// The pointer went up where it last moved.
-    virtual void pointerReleased() = 0;
+    /// The pointer went up there (nowhere: where it last was, as when the window lost the focus).
+    virtual void pointerReleased(std::optional<Vec2> screen) = 0;
     /// A key (by its engine name) went down or up.
     virtual void keyChanged(std::string_view key, bool down) = 0;
 };
