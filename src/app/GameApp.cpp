@@ -7,6 +7,7 @@
 #include "app/SessionRecorder.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/WavFileCapture.h"
+#include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameHost.h"
 #include "platform/random/Random.h"
@@ -146,6 +147,7 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
         }
         host.reset();
         if (ownMicrophone) platform::Microphone::installBackend(nullptr);
+        if (script && script->ownsClock()) platform::Clock::useSystemClock();
     }
     platform::AnalyticsClient::shutdown();
     platform::SyncCheckpoint::flush();

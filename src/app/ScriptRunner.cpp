@@ -213,7 +213,10 @@ void ScriptRunner::runSetup() {
             ++at;
             continue;
         }
-        if (c.verb == "wallclock") GameTimeClock::install(*parseMoment(c.args[0]));
+        if (c.verb == "wallclock") {
+            GameTimeClock::install(*parseMoment(c.args[0]));
+            ownsClock_ = true;
+        }
         if (c.verb == "ads") {
             adsWaitForPlayer_ = c.args[0] == "player";
             if (platform::Engine::exists())

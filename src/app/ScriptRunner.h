@@ -29,6 +29,8 @@ public:
 
     /// Runs the set-up a recorded session starts with (`wallclock`, `ads`), before the first scene loads.
     void runSetup();
+    /// The set-up installed a wall clock of its own (the run gives the system's back at its end).
+    [[nodiscard]] bool ownsClock() const { return ownsClock_; }
     /// Runs the commands due once `framesDone` frames have run. False (with `error`) when one fails.
     bool runDue(long framesDone, std::ostream& out, std::string& error);
     /// Every command has run.
@@ -59,4 +61,5 @@ private:
     bool pressTakenAbove_ = false;
     // `ads player`: full-screen ads wait for their close, and presses and keys meet them first.
     bool adsWaitForPlayer_ = false;
+    bool ownsClock_ = false;
 };

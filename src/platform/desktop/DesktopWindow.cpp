@@ -111,12 +111,16 @@ bool startVideo(std::string& error) {
 } // namespace
 
 std::unique_ptr<FrameHost> DesktopWindow::open(Engine& engine, std::string& error) {
+    return openRemembered(engine, error, DesktopWindowSettings{});
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::openRemembered(Engine& engine, std::string& error,
+                                                             DesktopWindowSettings settings) {
     const std::filesystem::path file = WindowSettingsFile::path();
     std::string problem;
     const WindowPlacement placement = WindowSettingsFile::load(file, &problem);
     if (!problem.empty())
         std::fprintf(stderr, "pawhouse: %s; the window opens at its usual size and place\n", problem.c_str());
-    DesktopWindowSettings settings;
     settings.width = placement.width;
     settings.height = placement.height;
     settings.x = placement.x;

@@ -56,6 +56,9 @@ public:
     /// closed (the default window the first time), or gives nullptr and the reason (no display,
     /// no OpenGL 3.3) in `error`. Closing it keeps its place for the next run.
     [[nodiscard]] static std::unique_ptr<FrameHost> open(Engine& engine, std::string& error);
+    /// The same from other settings: the remembered size, place and full screen replace theirs.
+    [[nodiscard]] static std::unique_ptr<DesktopWindow> openRemembered(Engine& engine, std::string& error,
+                                                                       DesktopWindowSettings settings);
     /// The same with chosen settings.
     [[nodiscard]] static std::unique_ptr<DesktopWindow> openWith(Engine& engine, std::string& error,
                                                                  const DesktopWindowSettings& settings);

@@ -27,14 +27,16 @@ bool has(const std::vector<std::string>& keys, const std::string& key) {
 
 } // namespace
 
+SdlGamepad::SdlGamepad(SdlKeyboard::KeyOut keys) : keys_(std::move(keys)) {
+    // Counted by SDL: each pump starts it and ends its own start.
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
 SdlGamepad::~SdlGamepad() {
     releaseAll();
     for (const auto& [id, pad] : pads_)
         SDL_GameControllerClose(SDL_GameControllerFromInstanceID(id));
-}
-
-void SdlGamepad::start() {
-    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 std::string SdlGamepad::keyOfButton(int button) {

@@ -15,14 +15,14 @@ namespace platform {
 
 class SdlGamepad {
 public:
-    explicit SdlGamepad(SdlKeyboard::KeyOut keys) : keys_(std::move(keys)) {}
-    /// Closes every pad (their keys are let go).
+    /// Starts SDL's game-controller support; pads already plugged in then arrive as events.
+    explicit SdlGamepad(SdlKeyboard::KeyOut keys);
+    /// Closes every pad (their keys are let go) and ends the game-controller support it started,
+    /// with its threads.
     ~SdlGamepad();
     SdlGamepad(const SdlGamepad&) = delete;
     SdlGamepad& operator=(const SdlGamepad&) = delete;
 
-    /// Starts SDL's game-controller support; pads already plugged in then arrive as events.
-    static void start();
     /// Handles a controller event; false for any other event.
     bool handle(const SDL_Event& event);
     /// Lets go of every key the pads hold (the pads stay open).
@@ -49,6 +49,7 @@ private:
     void close(int instanceId);
 
     SdlKeyboard::KeyOut keys_;
+    bool started_ = false;
     std::map<int, Pad> pads_; // by joystick instance id
 };
 

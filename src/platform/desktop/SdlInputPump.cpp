@@ -19,9 +19,7 @@ SdlInputPump::SdlInputPump(Engine& engine, SDL_Window* window)
                 [this] {
                     if (onToggleFullScreen) onToggleFullScreen();
                 }),
-      gamepad_([this](std::string_view name, bool down) { key(name, down); }) {
-    SdlGamepad::start();
-}
+      gamepad_([this](std::string_view name, bool down) { key(name, down); }) {}
 
 Vec2 SdlInputPump::toScreen(int x, int y) const {
     int windowW = 1;

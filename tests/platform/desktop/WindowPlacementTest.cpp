@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -24,11 +25,12 @@ protected:
         window.reset();
         platform::Storage::setDataDirectory({});
     }
-    // Opens as the program does; skips when there is no display.
+    // Opens as the program does (without its sound); skips when there is no display.
     bool open() {
         std::string error;
-        std::unique_ptr<platform::FrameHost> host = DesktopWindow::open(engine, error);
-        window.reset(static_cast<DesktopWindow*>(host.release()));
+        platform::DesktopWindowSettings settings;
+        settings.installAudio = false;
+        window = DesktopWindow::openRemembered(engine, error, settings);
         if (!window) return false;
         settle();
         return true;
@@ -86,7 +88,7 @@ TEST_F(WindowPlacementTest, FullScreenIsRememberedWithTheWindowToComeBackTo) {
     EXPECT_EQ(h, 800);
 }
 
-TEST_F(WindowPlacementTest, APlaceOffEveryDisplayIsCentredAndABadFileSaysSoOnce) {
+TEST_F(WindowPlacementTest, APlaceOffEveryDisplayIsCentred) {
     std::ofstream(dir.path() / "window.json") << R"({"width": 400, "height": 700, "x": 60000, "y": 60000})";
     testing::internal::CaptureStderr();
     const bool opened = open();
@@ -98,13 +100,24 @@ TEST_F(WindowPlacementTest, APlaceOffEveryDisplayIsCentredAndABadFileSaysSoOnce)
     SDL_GetWindowPosition(window->sdlWindow(), &x, &y);
     EXPECT_LT(x, 2000);
     EXPECT_LT(y, 2000);
-    close();
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window->sdlWindow(), &w, &h);
+    EXPECT_EQ(w, 400) << "the size still holds";
+}
 
+TEST_F(WindowPlacementTest, ADamagedFileSaysSoOnceAndIsReplacedAtTheClose) {
     std::ofstream(dir.path() / "window.json") << "{\"width\": ";
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(open());
-    const std::string damaged = testing::internal::GetCapturedStderr();
-    EXPECT_NE(damaged.find("window.json: not valid JSON"), std::string::npos) << damaged;
+    const bool opened = open();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (!opened) GTEST_SKIP() << "no display";
+    EXPECT_NE(said.find("window.json: not valid JSON"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    close();
+    std::string problem;
+    (void)WindowSettingsFile::load(dir.path() / "window.json", &problem);
+    EXPECT_EQ(problem, "");
 }
 
 } // namespace
