@@ -3,7 +3,8 @@
 // folder's. It is checked as strictly as a load would take it and more: a file that is not a
 // Pawhouse save, or one a load would have to repair, changes nothing. The save it replaces is
 // kept aside (User.json.before-import-<moment>), then the new one is written atomically.
-// The browser's upload calls importText() with the file's bytes.
+// The browser's upload calls importText() with the file's bytes; a game that is running then
+// reads the record again (UserData::ReadUserData) before its next save would write the old one.
 
 #include "core/UserData.h"
 

@@ -120,6 +120,10 @@ TEST_P(EscapeTest, EscapeClosesThePanelOnTop) {
     home.start();
     GetParam().open(home);
     ASSERT_TRUE(GetParam().isOpen()) << "the panel did not open";
+    const std::vector<std::string> order = focusOrder();
+    const bool hudInReach = std::find(order.begin(), order.end(), "FitnessBar") != order.end();
+    // The guide opens beside the HUD, which stays in reach; every other panel covers it.
+    EXPECT_EQ(hudInReach, std::string(GetParam().name) == "Guide");
     stroke("escape");
     world.engine().step();
     EXPECT_FALSE(GetParam().isOpen());
