@@ -5,6 +5,7 @@
 #include "core/UserDataJson.h"
 #include "platform/audio/WavDecoder.h"
 #include "platform/core/Engine.h"
+#include "platform/desktop/WindowSettingsFile.h"
 #include "platform/services/AppInfo.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SpriteLoader.h"
@@ -102,10 +103,25 @@ int script(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+int window(const std::uint8_t* data, std::size_t size) {
+    std::string problem;
+    const platform::WindowPlacement p = platform::WindowSettingsFile::parse(asText(data, size), &problem);
+    // Whatever the file says, the window it opens has a size the game takes.
+    if (p.width < platform::WindowSettingsFile::kMinWidth ||
+        p.width > platform::WindowSettingsFile::kMaxSize ||
+        p.height < platform::WindowSettingsFile::kMinHeight ||
+        p.height > platform::WindowSettingsFile::kMaxSize || p.x.has_value() != p.y.has_value())
+        std::abort();
+    if (platform::WindowSettingsFile::parse(platform::WindowSettingsFile::serialise(p), &problem) != p)
+        std::abort();
+    return 0;
+}
+
 std::span<const Target> targets() {
     static constexpr std::array kTargets{Target{"record", &record},       Target{"adconfig", &adConfig},
                                          Target{"appconfig", &appConfig}, Target{"wav", &wav},
-                                         Target{"picture", &picture},     Target{"script", &script}};
+                                         Target{"picture", &picture},     Target{"script", &script},
+                                         Target{"window", &window}};
     return kTargets;
 }
 

@@ -1,9 +1,13 @@
 #include "app/GameApp.h"
 
 #include "ads/MediationAds.h"
+#include "app/SaveExport.h"
+#include "app/SaveImport.h"
 #include "app/ScriptRunner.h"
+#include "app/SessionRecorder.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/WavFileCapture.h"
+#include "platform/clock/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameHost.h"
 #include "platform/random/Random.h"
@@ -41,7 +45,10 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
         std::cerr << "pawhouse: " << *problem << "\n";
         return 2;
     }
-    platform::Random::seed(options.seed ? *options.seed : std::random_device{}());
+    if (options.exportFile) return SaveExport::run(*options.exportFile, std::cerr);
+    if (options.importFile) return SaveImport::run(*options.importFile, std::cerr);
+    const unsigned seed = options.seed ? *options.seed : std::random_device{}();
+    platform::Random::seed(seed);
 
     int exitCode = 0;
     {
@@ -88,6 +95,17 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
         const bool ownMicrophone = microphone != nullptr;
         if (ownMicrophone) platform::Microphone::installBackend(std::move(microphone));
         if (options.fps) host->showFrameRate();
+        std::unique_ptr<SessionRecorder> recorder;
+        if (options.record) {
+            std::string error;
+            recorder = SessionRecorder::start(*options.record, seed, error);
+            if (!recorder) {
+                std::cerr << "pawhouse: " << error << "\n";
+                return 2;
+            }
+            host->traceInput(recorder.get());
+            host->useFixedStep();
+        }
         if (script) {
             script->screenshot = [&host](const std::string& file, std::string& error) {
                 return host->screenshot(file, error);
@@ -101,6 +119,7 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
             }
         }
 
+        if (script) script->runSetup();
         engine.loadSceneNow(SceneCatalog::kFirstScene);
         long frames = 0;
         // Headless runs with a script end after its last command unless a frame count is given.
@@ -118,11 +137,17 @@ int GameApp::run(const Options& options, const WindowFactory& openWindow) {
             }
             if (options.frames && frames >= *options.frames) break;
             if (host->closeRequested() || engine.quitRequested()) break;
+            if (recorder) recorder->beginFrame(frames);
             engine.step(host->nextFrame());
             ++frames;
         }
+        if (recorder) {
+            recorder->finish(frames);
+            host->traceInput(nullptr);
+        }
         host.reset();
         if (ownMicrophone) platform::Microphone::installBackend(nullptr);
+        if (script && script->ownsClock()) platform::Clock::useSystemClock();
     }
     platform::AnalyticsClient::shutdown();
     platform::SyncCheckpoint::flush();

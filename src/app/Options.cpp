@@ -17,7 +17,8 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 std::string Options::usage() {
     std::string text =
         "usage: pawhouse [--headless] [--data-dir DIR] [--frames N] [--seed N] [--script FILE] [--mic "
-        "FILE.wav] [--fps]\n"
+        "FILE.wav] [--fps] [--record FILE]\n"
+        "       pawhouse [--data-dir DIR] --export FILE | --import FILE\n"
         "       pawhouse --version | --help\n"
         "  --headless       no window and no sound device; 60 frames per second of game time, as fast as "
         "possible\n"
@@ -27,6 +28,11 @@ std::string Options::usage() {
         "  --script FILE    play timed input: one '<frame> <verb> [args]' a line ('#' starts a comment)\n"
         "  --mic FILE.wav   the microphone hears this file once (in game time), then silence\n"
         "  --fps            the window prints its frame rate once a second on stderr\n"
+        "  --record FILE    write what the player does in the window as a script that --headless --script\n"
+        "                   FILE plays again (the header says how)\n"
+        "  --export FILE    write the current save to FILE, to carry it to another machine or browser\n"
+        "  --import FILE    install the save in FILE (the one in place is kept as "
+        "User.json.before-import-...)\n"
         "  --version        print the version\n"
         "  --help           print this text\n"
         "script verbs:\n";
@@ -90,10 +96,22 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             const std::string* v = value("--mic");
             if (!v) return std::nullopt;
             o.mic = *v;
+        } else if (a == "--record" || a == "--export" || a == "--import") {
+            const std::string* v = value(a.c_str());
+            if (!v) return std::nullopt;
+            (a == "--record" ? o.record : a == "--export" ? o.exportFile : o.importFile) = *v;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.record && (o.headless || o.script)) {
+        error = "--record records the player in the window: it goes with neither --headless nor --script";
+        return std::nullopt;
+    }
+    if (o.exportFile && o.importFile) {
+        error = "--export and --import are two commands: give one at a time";
+        return std::nullopt;
     }
     return o;
 }

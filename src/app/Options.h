@@ -14,6 +14,12 @@ struct Options {
     bool fps = false;
     /// A WAV file the microphone hears in place of a capture device.
     std::optional<std::string> mic;
+    /// Writes what the player does in the window to this file, as a script.
+    std::optional<std::string> record;
+    /// Writes the current save to this file and stops.
+    std::optional<std::string> exportFile;
+    /// Installs the save in this file (the one in place kept aside) and stops.
+    std::optional<std::string> importFile;
     bool help = false;
     bool version = false;
 

@@ -1,10 +1,15 @@
 #include "app/ScriptRunner.h"
 
+#include "app/GameTimeClock.h"
 #include "app/StateDump.h"
 #include "platform/clock/Clock.h"
+#include "platform/clock/StampText.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyNames.h"
 #include "platform/input/Screen.h"
+#include "platform/services/HouseAdNetwork.h"
 #include "platform/storage/Storage.h"
 
 #include <algorithm>
@@ -131,6 +136,34 @@ std::string checkDrag(const ScriptRunner::Command& c) {
     return {};
 }
 
+// A moment as a recorded session writes it: ISO 8601 local time, milliseconds optional.
+std::optional<platform::ZonedTime> parseMoment(const std::string& text) {
+    if (text.size() < 19 || text[4] != '-' || text[10] != 'T') return std::nullopt;
+    return platform::StampText::parse(text);
+}
+
+std::string checkKey(const ScriptRunner::Command& c) {
+    if (!platform::KeyNames::isKnown(c.args[0]) || (c.args[1] != "down" && c.args[1] != "up"))
+        return "'key' takes a key name (such as space, left, escape, m) and down or up, not " +
+               quote(c.args[0] + " " + c.args[1]);
+    return {};
+}
+
+// The set-up of a recorded session holds before the game starts: only at frame 0.
+std::string checkWallClock(const ScriptRunner::Command& c) {
+    if (c.frame != 0) return "'wallclock' belongs at frame 0";
+    if (!parseMoment(c.args[0]))
+        return "'wallclock' needs a local moment such as 2026-12-23T09:00:00.000, not " + quote(c.args[0]);
+    return {};
+}
+
+std::string checkAds(const ScriptRunner::Command& c) {
+    if (c.frame != 0) return "'ads' belongs at frame 0";
+    if (c.args[0] != "player" && c.args[0] != "auto")
+        return "'ads' takes player or auto, not " + quote(c.args[0]);
+    return {};
+}
+
 std::string checkScene(const ScriptRunner::Command& c) {
     if (!platform::SceneManager::hasScene(c.args[0])) return "no scene named " + quote(c.args[0]);
     return {};
@@ -153,7 +186,10 @@ const std::map<std::string, ScriptRunner::Verb>& ScriptRunner::verbs() {
         {"shot", {1, 1, "FILE.png", true, nullptr, &S::runShot}},
         {"quit", {0, 0, "", false, nullptr, &S::runQuit}},
         {"clock", {1, 1, "SECONDS", false, checkClock, &S::runClock}},
-        {"drag", {2, 3, "A B [FRAMES]", false, checkDrag, &S::runDrag}}};
+        {"drag", {2, 3, "A B [FRAMES]", false, checkDrag, &S::runDrag}},
+        {"key", {2, 2, "NAME down|up", false, checkKey, &S::runKey}},
+        {"wallclock", {1, 1, "YYYY-MM-DDTHH:MM:SS.mmm", false, checkWallClock, &S::runSetupVerb}},
+        {"ads", {1, 1, "player|auto", false, checkAds, &S::runSetupVerb}}};
     return table;
 }
 
@@ -234,8 +270,30 @@ std::optional<ScriptRunner::Command> ScriptRunner::readLine(std::string_view lin
 }
 
 void ScriptRunner::press(platform::Vec2 screenPoint) {
-    pressTakenAbove_ = pressAbove && pressAbove(screenPoint);
+    platform::HouseAdNetwork* ads = platform::HouseAdNetwork::find();
+    pressTakenAbove_ =
+        pressAbove ? pressAbove(screenPoint) : adsWaitForPlayer_ && ads && ads->pressAt(screenPoint);
     if (!pressTakenAbove_) platform::Input::injectPress(screenPoint);
+}
+
+void ScriptRunner::runSetup() {
+    for (auto at = commands_.begin(); at != commands_.end() && at->first == 0;) {
+        const Command& c = at->second;
+        if (c.verb != "wallclock" && c.verb != "ads") {
+            ++at;
+            continue;
+        }
+        if (c.verb == "wallclock") {
+            GameTimeClock::install(*parseMoment(c.args[0]));
+            ownsClock_ = true;
+        }
+        if (c.verb == "ads") {
+            adsWaitForPlayer_ = c.args[0] == "player";
+            if (platform::Engine::exists())
+                platform::HouseAdNetwork::of(platform::Engine::current()).setHeadless(!adsWaitForPlayer_);
+        }
+        at = commands_.erase(at);
+    }
 }
 
 void ScriptRunner::schedule(Command c) {
@@ -352,6 +410,20 @@ bool ScriptRunner::runClock(const Command& c, std::ostream& /*out*/, std::string
     parseNumber(c.args[0], seconds);
     platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
     return true;
+}
+
+bool ScriptRunner::runKey(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
+    const bool down = c.args[1] == "down";
+    // As in the window, a full-screen ad that waits for the player takes the keys pressed on it.
+    platform::HouseAdNetwork* ads = platform::HouseAdNetwork::find();
+    if (!(down && adsWaitForPlayer_ && ads && ads->pressKey(c.args[0])))
+        platform::Input::injectKey(c.args[0], down);
+    return true;
+}
+
+bool ScriptRunner::runSetupVerb(const Command& c, std::ostream& /*out*/, std::string& error) {
+    error = "'" + c.verb + "' runs before the game starts (runSetup)";
+    return false;
 }
 
 bool ScriptRunner::runQuit(const Command& /*c*/, std::ostream& /*out*/, std::string& /*error*/) {

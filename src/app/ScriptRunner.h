@@ -28,6 +28,10 @@ public:
     [[nodiscard]] static std::optional<ScriptRunner> parse(const std::string& text, const std::string& name,
                                                            std::string& error);
 
+    /// Runs the set-up a recorded session starts with (`wallclock`, `ads`), before the first scene loads.
+    void runSetup();
+    /// The set-up installed a wall clock of its own (the run gives the system's back at its end).
+    [[nodiscard]] bool ownsClock() const { return ownsClock_; }
     /// Runs the commands due once `framesDone` frames have run. False (with `error`) when one fails.
     bool runDue(long framesDone, std::ostream& out, std::string& error);
     /// Every command has run.
@@ -75,6 +79,9 @@ private:
     bool runShot(const Command& c, std::ostream& out, std::string& error);
     bool runClock(const Command& c, std::ostream& out, std::string& error);
     bool runQuit(const Command& c, std::ostream& out, std::string& error);
+    bool runKey(const Command& c, std::ostream& out, std::string& error);
+    // `wallclock` and `ads` are taken out by runSetup() before the game starts; met later, a fault.
+    bool runSetupVerb(const Command& c, std::ostream& out, std::string& error);
     void schedule(Command c);
     void press(platform::Vec2 screenPoint);
     // A press now and its release a frame later, as a finger would.
@@ -86,4 +93,7 @@ private:
     bool quit_ = false;
     // The last press went to what lies above the game: its moves and release stay there too.
     bool pressTakenAbove_ = false;
+    // `ads player`: full-screen ads wait for their close, and presses and keys meet them first.
+    bool adsWaitForPlayer_ = false;
+    bool ownsClock_ = false;
 };

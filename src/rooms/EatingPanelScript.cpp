@@ -193,9 +193,16 @@ void EatingPanelScript::moveFoodItem() {
         FoodItemTransform->gameObject().setActive(true);
     }
     if (!platform::Input::getMouseButtonUp(0)) return;
+    dropHeldFood(hit->gameObject && hit->gameObject->tag == kHeadTag);
+}
 
+void EatingPanelScript::feedToHead() {
+    if (holding()) dropHeldFood(true);
+}
+
+void EatingPanelScript::dropHeldFood(bool onHead) {
     if (CharacterScript* pet = CharacterScript::Instance.get()) pet->displaySleepEyes(true);
-    if (hit->gameObject && hit->gameObject->tag == kHeadTag && UserData::Instance) {
+    if (onHead && UserData::Instance) {
         UserData::UpdateUserData(ifAlive(this, &EatingPanelScript::feedHeldFood));
     }
     // While the food is still held, so that a used-up food gives way to the first one left.

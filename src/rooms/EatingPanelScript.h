@@ -93,6 +93,8 @@ public:
     void setCurrentFood();
     /// Follows the finger with the held food and feeds it when let go over the head.
     void moveFoodItem();
+    /// Lets go of the held food over the head at once (a key's feeding; the drag is the pointer's).
+    void feedToHead();
     void eatFood();
     void drinkMilk();
     void nextFood();
@@ -131,6 +133,8 @@ private:
     void setSliderValue();
     void playEating();
     void releaseFood();
+    /// The end of a drag: feeds the held food when it was let go over the head, then lets go.
+    void dropHeldFood(bool onHead);
     /// Ends a meal whose clip something else cut short (see mealPet).
     void endCutMeal(bool leaving);
 

@@ -35,6 +35,8 @@ public:
     static inline bool isWatering = false;
     /// A soaping gesture is running; shared by every wash room.
     static inline bool isSoaping = false;
+    /// The running gesture was started by a key: it aims round the pet until the key goes up.
+    static inline bool keyGesture = false;
     /// Game time of the last bubble spawned.
     float lastSoapSpawnTime = 0.0f;
     /// The registered wash room.
@@ -55,4 +57,7 @@ public:
 private:
     void onToilet();
     [[nodiscard]] std::optional<platform::RaycastHit> pointerRay() const;
+    // The gesture's finger is held, or went up this frame (the key's, for a key gesture).
+    [[nodiscard]] static bool gestureHeld();
+    [[nodiscard]] static bool gestureEnded();
 };

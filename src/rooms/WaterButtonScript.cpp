@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "rooms/WashPanelScript.h"
 
 void WaterButtonScript::OnPointerDown() {
@@ -15,6 +16,8 @@ void WaterButtonScript::OnPointerDown() {
         if (auto* jet = Water->getComponentInChildren<platform::ParticleSystem>()) jet->play();
     }
     WashPanelScript::isWatering = true;
+    const platform::EventSystem* events = platform::EventSystem::find();
+    WashPanelScript::keyGesture = events && events->pressedByKey();
     if (AudioManager::Instance) AudioManager::Instance->Play("shower", false, 1.0f);
     if (AdMgr::Instance) AdMgr::Instance->FireEvent("Shower_Count");
 }

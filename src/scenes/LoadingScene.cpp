@@ -5,6 +5,7 @@
 #include "core/GameControllerScript.h"
 #include "home/LoadingProgress.h"
 #include "home/LoadingScript.h"
+#include "home/SoundButtonKey.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -44,7 +45,9 @@ void LoadingScene::buildAdManager(Scene& scene) {
 void LoadingScene::build(Scene& scene) {
     // The controller comes first: everything after it may read the record.
     scene.createObject("GameController").addComponent<GameControllerScript>();
-    scene.createObject("AudioManager").addComponent<AudioManager>();
+    GameObject& sounds = scene.createObject("AudioManager");
+    sounds.addComponent<AudioManager>();
+    sounds.addComponent<SoundButtonKey>();
     buildAdManager(scene);
 
     GameObject& cameraObject = scene.createObject("Main Camera");

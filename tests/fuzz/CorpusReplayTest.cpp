@@ -68,6 +68,9 @@ std::vector<Bytes> seedsOf(std::string_view target) {
     if (target == "appconfig") return {readFile(assets / "App.json")};
     if (target == "wav") return {wavSeed()};
     if (target == "picture") return {readFile(assets / "Images/UI/coin.png")};
+    if (target == "window")
+        return {fromText("{\n  \"width\": 540,\n  \"height\": 960,\n  \"x\": 40,\n  \"y\": 30,\n  "
+                         "\"fullScreen\": false\n}\n")};
     return {fromText("# a script\n0 dump\n10 tap 540 960\n20 click NextRoomButton\n30 press 1 2\n31 move 3 "
                      "4\n32 release\n40 inspect Main Camera\n50 load Menu\n60 quit\n")};
 }
@@ -138,7 +141,8 @@ TEST_P(CorpusReplayTest, GeneratedInputsAndKnownCrashesPassSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplayTest,
-                         testing::Values("record", "adconfig", "appconfig", "wav", "picture", "script"),
+                         testing::Values("record", "adconfig", "appconfig", "wav", "picture", "script",
+                                         "window"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

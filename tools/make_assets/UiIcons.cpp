@@ -3,6 +3,7 @@
 #include "UiSymbols.h"
 
 #include <cmath>
+#include <utility>
 
 namespace assetgen::ui {
 namespace {
@@ -39,6 +40,25 @@ void microphone(Canvas& c, bool on) {
         }
     } else {
         c.sticker(Shape::stroke({{44, 40}, {212, 208}}, 20), hex(0xff4b55), kInk, 6);
+    }
+}
+
+// A loudspeaker: waves in front of it when on, a red cross when off.
+void speaker(Canvas& c, bool on) {
+    c.useDesignWidth(256);
+    const Color body = on ? hex(0x5b6b85) : hex(0x8d93a0);
+    const Shape cone = Shape::polygon({{96, 98}, {150, 50}, {150, 206}, {96, 158}}).grown(6);
+    c.sticker(Shape::roundRect({38, 94, 104, 162}, 12), body, kInk, kIconInk);
+    c.sticker(cone, linear({96, 0}, mix(body, hex(0xffffff), 0.35f), {150, 0}, body), kInk, kIconInk);
+    shine(c, {124, 96}, {6, 18}, 0.5f);
+    if (on) {
+        for (float r : {34.0f, 62.0f}) {
+            c.fill(Shape::stroke(arcPoints({158, 128}, {r, r}, -45, 45, 12), 11).grown(3), kInk);
+            c.fill(Shape::stroke(arcPoints({158, 128}, {r, r}, -45, 45, 12), 11), hex(0x4cd964));
+        }
+    } else {
+        for (const auto& [a, b] : {std::pair<Vec2, Vec2>{{172, 96}, {232, 160}}, {{172, 160}, {232, 96}}})
+            c.sticker(Shape::stroke({a, b}, 18), hex(0xff4b55), kInk, 6);
     }
 }
 
@@ -307,6 +327,10 @@ void toilet(Canvas& c) {
 void micOn(Canvas& c) { microphone(c, true); }
 
 void micOff(Canvas& c) { microphone(c, false); }
+
+void soundOn(Canvas& c) { speaker(c, true); }
+
+void soundOff(Canvas& c) { speaker(c, false); }
 
 void shop(Canvas& c) {
     c.useDesignWidth(256);

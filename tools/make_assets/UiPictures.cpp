@@ -49,6 +49,8 @@ constexpr std::array kUi{
     PictureEntry{"Images/UI/soap_bubble", 128, 128, ui::soapBubble},
     PictureEntry{"Images/UI/mic_on", 192, 192, ui::micOn},
     PictureEntry{"Images/UI/mic_off", 192, 192, ui::micOff},
+    PictureEntry{"Images/UI/sound_on", 192, 192, ui::soundOn},
+    PictureEntry{"Images/UI/sound_off", 192, 192, ui::soundOff},
     PictureEntry{"Images/UI/shop", 192, 192, ui::shop},
     PictureEntry{"Images/UI/dance", 192, 192, ui::dance},
     PictureEntry{"Images/UI/lift", 192, 192, ui::lift},

@@ -50,6 +50,8 @@ void toilet(Canvas& c);
 void soapBubble(Canvas& c);
 void micOn(Canvas& c);
 void micOff(Canvas& c);
+void soundOn(Canvas& c);
+void soundOff(Canvas& c);
 void shop(Canvas& c);
 void dance(Canvas& c);
 void lift(Canvas& c);

@@ -5,7 +5,6 @@
 #include "minigames/frame/ContactTags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
@@ -31,7 +30,7 @@ void FlappyCharacter::resetClassWide() {
 }
 
 void FlappyCharacter::Update() {
-    const bool pressed = platform::Input::getMouseButtonDown();
+    const bool pressed = tapped();
     takeFirstTap();
     const float dt = platform::Time::deltaTime();
     platform::Transform& pet = transform();

@@ -65,8 +65,13 @@ void MiniGameScript::beginRun() {
     platform::setActive(EndPanel, false);
 }
 
+bool MiniGameScript::tapped() {
+    using platform::Input;
+    return Input::getMouseButtonDown() || Input::getKeyDown("space") || Input::getKeyDown("up");
+}
+
 bool MiniGameScript::takeFirstTap() {
-    if (!platform::Input::getMouseButtonDown()) return false;
+    if (!tapped()) return false;
     platform::setActive(TutorialPanel, false);
     if (tapped_ || runStarted()) return false;
     tapped_ = true;

@@ -68,6 +68,8 @@ public:
     /// The ended flag is set (false for a game without one).
     [[nodiscard]] bool runEnded() const { return ended_ && *ended_; }
 
+    /// The player tapped this frame: the pointer went down, or Space or the up arrow did.
+    [[nodiscard]] static bool tapped();
     /// On the frame of the first press: hides the tutorial panel, sets the started flag, true.
     bool takeFirstTap();
     /// The run is over: the end sound (when asked), the ended flag, the wait, the end panel.

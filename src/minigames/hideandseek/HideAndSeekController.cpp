@@ -3,7 +3,6 @@
 #include "minigames/hideandseek/PlayerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/math/Math.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -90,7 +89,7 @@ void HideAndSeekController::onSeek() {
 }
 
 void HideAndSeekController::Update() {
-    if (currentStatus == GameStatus::init && platform::Input::getMouseButtonDown()) {
+    if (currentStatus == GameStatus::init && tapped()) {
         setActive(TutorialPanel, false);
         displayUI(true);
     }

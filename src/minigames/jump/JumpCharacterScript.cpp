@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -74,9 +75,16 @@ void JumpCharacterScript::raiseCamera(float dt) {
 
 void JumpCharacterScript::Movement() {
     localMovementDirection = Vec3(0.0f);
-    if (Input::getMouseButton()) {
+    // An arrow key is a finger held on that side of the screen.
+    const float keys = Input::getAxis("Horizontal");
+    if (Input::getMouseButton() || keys != 0.0f) {
         if (platform::Camera* camera = platform::Camera::main()) {
-            const platform::Vec2 at = Input::mousePosition();
+            const platform::Vec2 at =
+                Input::getMouseButton()
+                    ? Input::mousePosition()
+                    : platform::Vec2(static_cast<float>(platform::Screen::width()) *
+                                         (keys > 0.0f ? 0.75f : 0.25f),
+                                     static_cast<float>(platform::Screen::height()) * 0.5f);
             const Vec3 world = camera->screenToWorldPoint(Vec3(at.x, at.y, kPointerDepth));
             localMovementDirection.x = world.x > 0.0f ? -1.0f : 1.0f;
         }

@@ -36,8 +36,11 @@ void RunnerScript::resetClassWide() {
 
 void RunnerScript::Update() {
     if (!gameStart) takeFirstTap();
-    if (gameStart && Input::getMouseButton() && !isDead) {
-        const float dx = Input::getAxis("Mouse X") * steerSpeed * platform::Time::deltaTime();
+    // The arrows steer as a finger dragged sideways at a steady pace would.
+    const float keys = Input::getAxis("Horizontal");
+    if (gameStart && (Input::getMouseButton() || keys != 0.0f) && !isDead) {
+        const float drag = Input::getMouseButton() ? Input::getAxis("Mouse X") : keys * kKeyDragPerFrame;
+        const float dx = drag * steerSpeed * platform::Time::deltaTime();
         const Vec3 p = transform().position() + Vec3(dx, 0.0f, 0.0f);
         transform().setPosition(Vec3(std::clamp(p.x, -xLimit, xLimit), p.y, p.z));
     }

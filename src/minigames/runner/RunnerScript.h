@@ -16,6 +16,8 @@ public:
     float steerSpeed = 15.0f;
     /// The pet's x stays within ±this.
     float xLimit = 4.0f;
+    /// "Mouse X" units per frame that a held arrow key stands for: 0.6 × 15 = 9 world units a second.
+    static constexpr float kKeyDragPerFrame = 0.6f;
     /// The crash push, applied over one physics step.
     platform::Vec3 crashForce{0.0f, 135.0f, 135.0f};
 

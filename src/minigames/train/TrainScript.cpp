@@ -6,7 +6,6 @@
 #include "pet/BreakBodyPartsScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 
 using platform::Vec3;
 
@@ -15,7 +14,7 @@ TrainScript::TrainScript() : MiniGameScript(MiniGames::kTrain, &isStartGame, &is
 void TrainScript::Update() {
     takeFirstTap();
     if (isDead || !isStartGame) return;
-    if (platform::Input::getMouseButtonDown()) flip();
+    if (tapped()) flip();
     ride();
 }
 

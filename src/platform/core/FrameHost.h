@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class InputTrace;
+
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
@@ -17,6 +19,11 @@ public:
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
     /// Reports the frame rate on stderr once a second, where frames take real time (a window).
     virtual void showFrameRate() {}
+    /// Tells `trace` (nullptr: nobody) everything the player does, where a player can (a window).
+    virtual void traceInput(InputTrace* /*trace*/) {}
+    /// From now on every frame lasts 1/60 s of game time, paced at 60 a second in real time, so
+    /// that a headless run can step the same frames (a recorded session).
+    virtual void useFixedStep() {}
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlUrlOpener.h"
 #include "platform/desktop/WindowIcon.h"
+#include "platform/desktop/WindowViewport.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/services/HouseAdNetwork.h"
@@ -36,6 +37,21 @@ SDL_Point fittedSize(const DesktopWindowSettings& settings) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
     const double fit = std::min({1.0, 0.95 * usable.w / size.x, 0.95 * usable.h / size.y});
     return {std::max(1, static_cast<int>(size.x * fit)), std::max(1, static_cast<int>(size.y * fit))};
+}
+
+// At least a corner of the window's title bar is on a display, so the player can reach it.
+bool onSomeDisplay(const SDL_Rect& window) {
+    constexpr int kReachable = 48;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+        const SDL_Rect title{window.x, window.y, window.w, kReachable};
+        SDL_Rect common;
+        if (SDL_IntersectRect(&title, &bounds, &common) && common.w >= kReachable &&
+            common.h >= kReachable / 2)
+            return true;
+    }
+    return false;
 }
 
 bool isSet(const char* variable) {
@@ -95,7 +111,24 @@ bool startVideo(std::string& error) {
 } // namespace
 
 std::unique_ptr<FrameHost> DesktopWindow::open(Engine& engine, std::string& error) {
-    return openWith(engine, error, DesktopWindowSettings{});
+    return openRemembered(engine, error, DesktopWindowSettings{});
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::openRemembered(Engine& engine, std::string& error,
+                                                             DesktopWindowSettings settings) {
+    const std::filesystem::path file = WindowSettingsFile::path();
+    std::string problem;
+    const WindowPlacement placement = WindowSettingsFile::load(file, &problem);
+    if (!problem.empty())
+        std::fprintf(stderr, "pawhouse: %s; the window opens at its usual size and place\n", problem.c_str());
+    settings.width = placement.width;
+    settings.height = placement.height;
+    settings.x = placement.x;
+    settings.y = placement.y;
+    settings.fullScreen = placement.fullScreen;
+    std::unique_ptr<DesktopWindow> window = openWith(engine, error, settings);
+    if (window) window->rememberIn(file);
+    return window;
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::string& error,
@@ -111,9 +144,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const SDL_Point size = fittedSize(settings);
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const bool placed = settings.x && settings.y && onSomeDisplay({*settings.x, *settings.y, size.x, size.y});
+    constexpr int kCentred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window = SDL_CreateWindow(
+        settings.title.c_str(), placed ? *settings.x : kCentred, placed ? *settings.y : kCentred, size.x,
+        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = "cannot open a window (" + sdlError() + ")";
         return nullptr;
@@ -133,6 +168,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
         GlRenderer::create(engine, window, context, settings.samples, error);
     if (!renderer) return nullptr; // the window's destructor closes it again
     host->renderer_ = static_cast<GlRenderer*>(&engine.addModule(std::move(renderer)));
+    if (settings.fullScreen) host->toggleFullScreen();
 
     // With a window, a full-screen ad stays until the player closes it, and web addresses
     // open in the browser.
@@ -151,6 +187,7 @@ DesktopWindow::DesktopWindow(Engine& engine, SDL_Window* window, void* context,
       pacer_(std::chrono::duration_cast<FramePacer::Clock::duration>(
           std::chrono::duration<double>(kFrameSeconds))),
       savedScreenWidth_(Screen::width()), savedScreenHeight_(Screen::height()) {
+    input_.onToggleFullScreen = [this] { toggleFullScreen(); };
     vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     pace_ = settings.vsync && !vsyncActive_;
@@ -158,6 +195,11 @@ DesktopWindow::DesktopWindow(Engine& engine, SDL_Window* window, void* context,
 }
 
 DesktopWindow::~DesktopWindow() {
+    if (!rememberFile_.empty()) {
+        std::string error;
+        if (!WindowSettingsFile::save(rememberFile_, placement(), &error))
+            std::fprintf(stderr, "pawhouse: the window's place is not kept: %s\n", error.c_str());
+    }
     if (GlRenderer* renderer = renderer_.get()) renderer->detach();
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -170,7 +212,50 @@ void DesktopWindow::updateScreenSize() {
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
-    if (w > 0 && h > 0) Screen::setSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    const WindowViewport area = WindowViewport::fit(w, h);
+    Screen::setSize(area.width, area.height);
+}
+
+bool DesktopWindow::fullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowPlacement DesktopWindow::placement() const {
+    if (fullScreen()) {
+        WindowPlacement p = windowed_;
+        p.fullScreen = true;
+        return p;
+    }
+    WindowPlacement p;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+void DesktopWindow::toggleFullScreen() {
+    if (!fullScreen()) {
+        windowed_ = placement();
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::fprintf(stderr, "pawhouse: cannot go full screen (%s)\n", sdlError().c_str());
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        if (windowed_.x && windowed_.y) SDL_SetWindowPosition(window_, *windowed_.x, *windowed_.y);
+    }
+    updateScreenSize();
+}
+
+void DesktopWindow::useFixedStep() {
+    fixedStep_ = true;
+    // The pacer alone sets the pace: a display's refresh of another rate would set its own.
+    SDL_GL_SetSwapInterval(0);
+    vsyncActive_ = false;
+    pace_ = true;
 }
 
 void DesktopWindow::meterFrame(std::uint64_t now) {
@@ -211,7 +296,7 @@ float DesktopWindow::nextFrame() {
     frameCpuStart_ = threadCpuSeconds();
     input_.pump();
     updateScreenSize();
-    return static_cast<float>(elapsed);
+    return fixedStep_ ? static_cast<float>(kFrameSeconds) : static_cast<float>(elapsed);
 }
 
 bool DesktopWindow::screenshot(const std::string& file, std::string& error) {

@@ -3,6 +3,7 @@
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/RenderTarget.h"
+#include "platform/desktop/WindowViewport.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 
@@ -121,13 +122,14 @@ void GlRenderer::render() {
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
-    if (windowTakesFrames(w, h)) {
+    const WindowViewport area = WindowViewport::fit(w, h);
+    if (area.fills(w, h) && windowTakesFrames(w, h)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         drawPasses(w, h);
         hasFrame_ = false; // a screenshot draws the frame again, offscreen
     } else {
         if (!drawFrame()) return;
-        target_->present(w, h);
+        target_->present(w, h, area.x, area.y, area.width, area.height);
     }
     SDL_GL_SwapWindow(window_);
     lastSwapEnd_ = SDL_GetPerformanceCounter();

@@ -73,12 +73,22 @@ void RenderTarget::resolve() {
 }
 
 void RenderTarget::present(int windowWidth, int windowHeight) const {
+    present(windowWidth, windowHeight, 0, 0, windowWidth, windowHeight);
+}
+
+void RenderTarget::present(int windowWidth, int windowHeight, int x, int y, int width, int height) const {
     const GLuint source = resolved_.framebuffer ? resolved_.framebuffer : drawn_.framebuffer;
     if (!source) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool sameSize = windowWidth == width_ && windowHeight == height_;
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+    if (x != 0 || y != 0 || width != windowWidth || height != windowHeight) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, windowWidth, windowHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    const bool sameSize = width == width_ && height == height_;
+    glBlitFramebuffer(0, 0, width_, height_, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -24,6 +24,9 @@ public:
     void resolve();
     /// Copies the frame into the window's back buffer, scaled to its size.
     void present(int windowWidth, int windowHeight) const;
+    /// Copies the frame into a rect of the window's back buffer (x, y from the bottom left) and
+    /// paints the rest of the window black.
+    void present(int windowWidth, int windowHeight, int x, int y, int width, int height) const;
     /// The frame as RGBA8 rows, top row first, alpha forced opaque; empty before the first frame.
     [[nodiscard]] std::vector<std::uint8_t> read() const;
 

@@ -1,39 +1,25 @@
 #include "platform/desktop/SdlInputPump.h"
 
 #include "platform/core/Engine.h"
+#include "platform/desktop/WindowViewport.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputTrace.h"
 #include "platform/services/HouseAdNetwork.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 namespace platform {
 
-std::string SdlInputPump::keyName(int code) {
-    switch (code) {
-    case SDLK_LEFT:
-        return "left";
-    case SDLK_RIGHT:
-        return "right";
-    case SDLK_UP:
-        return "up";
-    case SDLK_DOWN:
-        return "down";
-    case SDLK_a:
-        return "a";
-    case SDLK_d:
-        return "d";
-    case SDLK_w:
-        return "w";
-    case SDLK_s:
-        return "s";
-    case SDLK_SPACE:
-        return "space";
-    default:
-        return {};
-    }
-}
+SdlInputPump::SdlInputPump(Engine& engine, SDL_Window* window)
+    : engine_(engine), window_(window),
+      keyboard_([this](std::string_view name, bool down) { key(name, down); },
+                [this] {
+                    if (onToggleFullScreen) onToggleFullScreen();
+                }),
+      gamepad_([this](std::string_view name, bool down) { key(name, down); }) {}
 
 Vec2 SdlInputPump::toScreen(int x, int y) const {
     int windowW = 1;
@@ -44,10 +30,13 @@ Vec2 SdlInputPump::toScreen(int x, int y) const {
     SDL_GL_GetDrawableSize(window_, &pixelsW, &pixelsH);
     const float sx = static_cast<float>(pixelsW) / static_cast<float>(std::max(1, windowW));
     const float sy = static_cast<float>(pixelsH) / static_cast<float>(std::max(1, windowH));
-    return {static_cast<float>(x) * sx, static_cast<float>(pixelsH) - static_cast<float>(y) * sy};
+    const WindowViewport area = WindowViewport::fit(pixelsW, pixelsH);
+    return {static_cast<float>(x) * sx - static_cast<float>(area.x),
+            static_cast<float>(pixelsH) - static_cast<float>(y) * sy - static_cast<float>(area.y)};
 }
 
 void SdlInputPump::press(Vec2 point) {
+    if (trace_) trace_->pointerPressed(point);
     pointerHeld_ = true;
     HouseAdNetwork* ads = engine_.module<HouseAdNetwork>();
     pressTakenByAd_ = ads && ads->pressAt(point);
@@ -56,12 +45,19 @@ void SdlInputPump::press(Vec2 point) {
     engine_.input().queuePress(point);
 }
 
+void SdlInputPump::key(std::string_view name, bool down) {
+    if (trace_) trace_->keyChanged(name, down);
+    HouseAdNetwork* ads = engine_.module<HouseAdNetwork>();
+    if (down && ads && ads->pressKey(name)) return;
+    engine_.input().queueKey(std::string(name), down);
+}
+
 void SdlInputPump::releaseAll() {
+    if (pointerHeld_ && trace_) trace_->pointerReleased(std::nullopt);
     if (pointerHeld_ && !pressTakenByAd_) engine_.input().queueRelease();
     pointerHeld_ = pressTakenByAd_ = false;
-    for (std::string& key : keysHeld_)
-        engine_.input().queueKey(std::move(key), false);
-    keysHeld_.clear();
+    keyboard_.releaseAll();
+    gamepad_.releaseAll();
 }
 
 void SdlInputPump::handle(const SDL_Event& event) {
@@ -79,10 +75,12 @@ void SdlInputPump::handle(const SDL_Event& event) {
             press(toScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
+        if (pointerHeld_ && trace_) trace_->pointerMoved(toScreen(event.motion.x, event.motion.y));
         if (!pressTakenByAd_) engine_.input().queueMove(toScreen(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
+        if (trace_) trace_->pointerReleased(toScreen(event.button.x, event.button.y));
         if (!pressTakenByAd_) {
             engine_.input().queueMove(toScreen(event.button.x, event.button.y));
             engine_.input().queueRelease();
@@ -90,18 +88,11 @@ void SdlInputPump::handle(const SDL_Event& event) {
         pointerHeld_ = pressTakenByAd_ = false;
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        if (event.key.repeat) break;
-        std::string name = keyName(event.key.keysym.sym);
-        if (name.empty()) break;
-        const bool down = event.type == SDL_KEYDOWN;
-        if (down && std::find(keysHeld_.begin(), keysHeld_.end(), name) == keysHeld_.end())
-            keysHeld_.push_back(name);
-        if (!down) std::erase(keysHeld_, name);
-        engine_.input().queueKey(std::move(name), down);
+    case SDL_KEYUP:
+        keyboard_.handle(event.key);
         break;
-    }
     default:
+        gamepad_.handle(event);
         break;
     }
 }

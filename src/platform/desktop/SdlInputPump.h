@@ -1,13 +1,17 @@
 #pragma once
 // Turns SDL events into the engine's input: the left mouse button (or a touch, which SDL
-// reports as the mouse) is the primary pointer, in drawable pixels with the origin at the
-// bottom left; arrows, WASD and space are keys. A press that lands on an ad on screen goes to
-// the ad network instead, and so does the rest of that press (moves and the release).
+// reports as the mouse) is the primary pointer, in pixels of the game's area of the window
+// (WindowViewport) with the origin at its bottom left; the keyboard (SdlKeyboard) and gamepads
+// (SdlGamepad) give keys. A press or key that lands on an ad on screen goes to the ad network
+// instead, and so does the rest of that press (moves and the release). A trace, when set, hears
+// everything first.
 
+#include "platform/desktop/SdlGamepad.h"
+#include "platform/desktop/SdlKeyboard.h"
 #include "platform/math/Math.h"
 
-#include <string>
-#include <vector>
+#include <functional>
+#include <string_view>
 
 union SDL_Event;
 struct SDL_Window;
@@ -15,10 +19,11 @@ struct SDL_Window;
 namespace platform {
 
 class Engine;
+class InputTrace;
 
 class SdlInputPump {
 public:
-    SdlInputPump(Engine& engine, SDL_Window* window) : engine_(engine), window_(window) {}
+    SdlInputPump(Engine& engine, SDL_Window* window);
 
     /// Handles every pending SDL event.
     void pump();
@@ -26,14 +31,18 @@ public:
     void handle(const SDL_Event& event);
     /// The player closed the window (or the system asked the program to quit).
     [[nodiscard]] bool closeRequested() const { return closeRequested_; }
-
-    /// The key name the engine uses for an SDL key code; empty for keys the game ignores.
-    [[nodiscard]] static std::string keyName(int sdlKeyCode);
+    /// What F11 and Alt+Enter do (the window sets it).
+    std::function<void()> onToggleFullScreen;
+    /// Hears the player's presses, moves, releases and keys before they are routed (nullptr: none).
+    void setTrace(InputTrace* trace) { trace_ = trace; }
+    /// The gamepads plugged in.
+    [[nodiscard]] const SdlGamepad& gamepads() const { return gamepad_; }
 
 private:
-    // Window coordinates (top-left origin, in points) to drawable pixels, bottom-left origin.
+    // Window coordinates (top-left origin, in points) to pixels of the game's area, bottom-left origin.
     [[nodiscard]] Vec2 toScreen(int x, int y) const;
     void press(Vec2 point);
+    void key(std::string_view name, bool down);
     void releaseAll();
 
     Engine& engine_;
@@ -41,7 +50,9 @@ private:
     bool closeRequested_ = false;
     bool pointerHeld_ = false;
     bool pressTakenByAd_ = false;
-    std::vector<std::string> keysHeld_;
+    InputTrace* trace_ = nullptr;
+    SdlKeyboard keyboard_;
+    SdlGamepad gamepad_;
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetWalker.h"
 
@@ -75,7 +77,34 @@ void UiPass::draw(int width, int height) {
             }
         });
     }
+    drawFocusRing(*events);
     batch.flush();
+}
+
+void UiPass::drawFocusRing(const EventSystem& events) {
+    const FocusNavigator& focus = events.focus();
+    const Selectable* widget = focus.focused();
+    if (!widget || !focus.ringShown() || !FocusNavigator::reachable(widget->gameObject(), events.canvases()))
+        return;
+    const RectTransform* rect = widget->getComponent<RectTransform>();
+    if (!rect) return;
+    const Rect box = rect->screenRect();
+    const Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    // A dark band outside a bright one reads on light cards and on dark shades alike.
+    const float band = std::max(2.0f, 7.0f * scale);
+    const GLuint white = gl_.textures.get(nullptr);
+    const Vec4 uv(0.0f, 0.0f, 1.0f, 1.0f);
+    auto frame = [&](Vec2 min, Vec2 max, float width, const Color& color) {
+        gl_.batch->rect(white, min, Vec2(max.x, min.y + width), uv, color);
+        gl_.batch->rect(white, Vec2(min.x, max.y - width), max, uv, color);
+        gl_.batch->rect(white, Vec2(min.x, min.y + width), Vec2(min.x + width, max.y - width), uv, color);
+        gl_.batch->rect(white, Vec2(max.x - width, min.y + width), Vec2(max.x, max.y - width), uv, color);
+    };
+    const Vec2 inner = Vec2(band);
+    frame(box.min - inner * 2.0f, box.max() + inner * 2.0f, band, Color(0.12f, 0.08f, 0.2f, 0.9f));
+    frame(box.min - inner, box.max() + inner, band, Color(1.0f, 0.84f, 0.2f, 1.0f));
+    ++stats_.focusRings;
 }
 
 void UiPass::drawImage(const Image& image, const WidgetVisit& visit, const Letterbox& letterbox) {

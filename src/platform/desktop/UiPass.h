@@ -6,6 +6,7 @@
 namespace platform {
 
 class Canvas;
+class EventSystem;
 class Image;
 class Text;
 struct GlResources;
@@ -20,6 +21,8 @@ public:
         int canvases = 0;
         int images = 0;
         int texts = 0;
+        /// The focus ring was drawn (1) or not (0).
+        int focusRings = 0;
     };
 
     explicit UiPass(GlResources& gl) : gl_(gl) {}
@@ -31,6 +34,8 @@ public:
 private:
     void drawImage(const Image& image, const WidgetVisit& visit, const Letterbox& letterbox);
     void drawText(const Text& text, const WidgetVisit& visit, const Letterbox& letterbox);
+    // A ring around the widget the keys are on, over everything, once a key has moved the focus.
+    void drawFocusRing(const EventSystem& events);
 
     GlResources& gl_;
     Stats stats_;

@@ -45,8 +45,8 @@ float Input::getAxis(std::string_view name) {
     auto pair = [&](std::string_view neg1, std::string_view neg2, std::string_view pos1,
                     std::string_view pos2) {
         float v = 0.0f;
-        if (keyIn(s->keysHeld_, neg1) || keyIn(s->keysHeld_, neg2)) v -= 1.0f;
-        if (keyIn(s->keysHeld_, pos1) || keyIn(s->keysHeld_, pos2)) v += 1.0f;
+        if (s->keyHeld(neg1) || s->keyHeld(neg2)) v -= 1.0f;
+        if (s->keyHeld(pos1) || s->keyHeld(pos2)) v += 1.0f;
         return v;
     };
     if (name == "Horizontal") return pair("left", "a", "right", "d");
@@ -56,8 +56,26 @@ float Input::getAxis(std::string_view name) {
 
 bool Input::getKey(std::string_view key) {
     const Input* s = state();
-    return s && keyIn(s->keysHeld_, key);
+    return s && s->keyHeld(key);
 }
+
+bool Input::getKeyDown(std::string_view key) {
+    const Input* s = state();
+    return s && s->keyWentDown(key);
+}
+
+bool Input::getKeyUp(std::string_view key) {
+    const Input* s = state();
+    return s && s->keyWentUp(key);
+}
+
+bool Input::keyHeld(std::string_view key) const {
+    return std::any_of(keysHeld_.begin(), keysHeld_.end(), [&](const HeldKey& k) { return k.name == key; });
+}
+
+bool Input::keyWentDown(std::string_view key) const { return keyIn(keysDown_, key); }
+
+bool Input::keyWentUp(std::string_view key) const { return keyIn(keysUp_, key); }
 
 void Input::injectPress(Vec2 screenPosition) {
     if (Input* s = state()) s->queuePress(screenPosition);
@@ -88,6 +106,8 @@ void Input::queueKey(std::string key, bool down) {
 void Input::beginFrame() {
     down_ = up_ = heldDuringFrame_ = false;
     deltaX_ = 0.0f;
+    keysDown_.clear();
+    keysUp_.clear();
     for (const Pending& e : queue_) {
         switch (e.kind) {
         case Pending::Kind::Press:
@@ -104,12 +124,26 @@ void Input::beginFrame() {
             if (held_) up_ = true;
             held_ = false;
             break;
-        case Pending::Kind::KeyDown:
-            if (!keyIn(keysHeld_, e.key)) keysHeld_.push_back(e.key);
+        case Pending::Kind::KeyDown: {
+            auto held = std::find_if(keysHeld_.begin(), keysHeld_.end(),
+                                     [&](const HeldKey& k) { return k.name == e.key; });
+            if (held != keysHeld_.end()) {
+                ++held->holds;
+                break;
+            }
+            keysHeld_.push_back({e.key, 1});
+            if (!keyIn(keysDown_, e.key)) keysDown_.push_back(e.key);
             break;
-        case Pending::Kind::KeyUp:
-            std::erase(keysHeld_, e.key);
+        }
+        case Pending::Kind::KeyUp: {
+            // A release of a key that is not held (its press went elsewhere) changes nothing.
+            auto held = std::find_if(keysHeld_.begin(), keysHeld_.end(),
+                                     [&](const HeldKey& k) { return k.name == e.key; });
+            if (held == keysHeld_.end() || --held->holds > 0) break;
+            keysHeld_.erase(held);
+            if (!keyIn(keysUp_, e.key)) keysUp_.push_back(e.key);
             break;
+        }
         }
     }
     queue_.clear();

@@ -26,8 +26,12 @@ public:
     /// "Mouse X": the pointer's horizontal movement this frame (36 units across the screen width).
     /// "Horizontal" / "Vertical": -1..1 from the arrow keys and WASD.
     [[nodiscard]] static float getAxis(std::string_view name);
-    /// A key (by name, e.g. "left", "a", "space") is held.
+    /// A key (by name, e.g. "left", "a", "space"; see KeyNames) is held.
     [[nodiscard]] static bool getKey(std::string_view key);
+    /// The key went down this frame.
+    [[nodiscard]] static bool getKeyDown(std::string_view key);
+    /// The key went up this frame.
+    [[nodiscard]] static bool getKeyUp(std::string_view key);
 
     // --- injection ------------------------------------------------------------------
     static void injectPress(Vec2 screenPosition);
@@ -50,6 +54,11 @@ public:
     /// Held at the end of this frame's events.
     [[nodiscard]] bool held() const { return held_; }
     [[nodiscard]] Vec2 position() const { return position_; }
+    /// The keys that went down this frame, in the order they did.
+    [[nodiscard]] const std::vector<std::string>& keysDown() const { return keysDown_; }
+    [[nodiscard]] bool keyHeld(std::string_view key) const;
+    [[nodiscard]] bool keyWentDown(std::string_view key) const;
+    [[nodiscard]] bool keyWentUp(std::string_view key) const;
 
 private:
     struct Pending {
@@ -65,7 +74,14 @@ private:
     bool heldDuringFrame_ = false;
     Vec2 position_{0.0f};
     float deltaX_ = 0.0f;
-    std::vector<std::string> keysHeld_;
+    // Each held key with the number of its sources (a key and a gamepad may hold the same name).
+    struct HeldKey {
+        std::string name;
+        int holds = 0;
+    };
+    std::vector<HeldKey> keysHeld_;
+    std::vector<std::string> keysDown_;
+    std::vector<std::string> keysUp_;
 };
 
 } // namespace platform

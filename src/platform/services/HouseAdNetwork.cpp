@@ -306,4 +306,10 @@ bool HouseAdNetwork::pressAt(Vec2 screenPoint) {
     return false;
 }
 
+bool HouseAdNetwork::pressKey(std::string_view key) {
+    if (!showing_) return false;
+    if (key == "escape" || key == "return") pressClose();
+    return true;
+}
+
 } // namespace platform

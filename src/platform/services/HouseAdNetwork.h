@@ -27,6 +27,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -96,6 +97,9 @@ public:
     /// Routes a press at a screen point (pixels of Screen::width() × height(), origin bottom
     /// left): on the overlay's close button, on the overlay, or on the banner. True when an ad took it.
     bool pressAt(Vec2 screenPoint);
+    /// Routes a key that went down (a key name): while a full-screen ad is on screen it takes
+    /// every key, and Escape or Return close it. True when the ad took the key.
+    bool pressKey(std::string_view key);
 
     // --- diagnostics ----------------------------------------------------------------------------
     /// Raised inside every loadAd() and createBanner() call: (format, unit).

@@ -33,6 +33,8 @@ public:
     /// white when none does.
     [[nodiscard]] static Color tintOf(const Image& image);
 
+    [[nodiscard]] bool takesFocus() const override { return true; }
+
     void Awake() override;
 
 protected:

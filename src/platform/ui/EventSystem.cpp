@@ -79,23 +79,41 @@ void EventSystem::beforeUpdate() {
         hoveredSelectable_ = selectableFrom(over);
         hoverTreeVersion_ = GameObject::treeVersion();
     }
-    // A release and a new press folded into one frame: the old press ends first.
-    if (in.releasedThisFrame() && in.held()) release(p);
-    if (in.pressedThisFrame()) press(p, hovered_.get());
+    // A release and a new press folded into one frame: the old press ends first. A press that
+    // a key made is the key's to end.
+    if (in.releasedThisFrame() && in.held() && !keyPress_) release(p);
+    if (in.pressedThisFrame()) press(p, hovered_.get(), false);
     if (in.releasedThisFrame() && !in.held()) {
-        release(p);
-    } else if (!in.pressedThisFrame() && in.held()) {
+        if (!keyPress_) release(p);
+    } else if (!in.pressedThisFrame() && in.held() && !keyPress_) {
         if (Selectable* s = pressed_.get(); s && s->isActiveAndEnabled()) s->onPointerDrag(p);
     }
+    focus_.update(*this, in);
 }
 
-void EventSystem::press(Vec2 screen, GameObject* over) {
+void EventSystem::pressByKey(GameObject& target) {
+    const std::optional<Vec2> at = FocusNavigator::centreOf(target);
+    keyPressAt_ = at ? *at : Vec2(0.0f);
+    press(keyPressAt_, &target, true);
+}
+
+void EventSystem::releaseByKey(bool over) {
+    if (!keyPress_) return;
+    Selectable* target = pressed_.get();
+    pressed_.reset();
+    if (target) target->onPointerRelease(keyPressAt_, over);
+}
+
+void EventSystem::press(Vec2 screen, GameObject* over, bool byKey) {
     if (Selectable* stale = pressed_.get()) {
         pressed_.reset();
         stale->onPointerRelease(screen, false);
     }
+    if (keyPress_ && !byKey) focus_.forgetPress();
+    keyPress_ = byKey;
     pressHandler_.reset();
     const Ref<Selectable> selectable = selectableFrom(over);
+    if (!byKey) focus_.pointerPressed(selectable.get());
     for (Ref<GameObject> o = over; o; o = o->parent()) {
         if (sendPress(*o)) {
             pressHandler_ = o;

@@ -2,12 +2,14 @@
 // Routes the primary pointer to the widgets. Each frame, after Start and before Update, it finds
 // the topmost widget under the pointer, sends a press to the press handlers (OnPointerDown) of
 // that widget or the nearest object above it that has one, and lets the selectable it went down
-// on (button, slider, joystick) follow the pointer until the release.
+// on (button, slider, joystick) follow the pointer until the release. Then the keys: the focus,
+// Enter and Space, and the shortcuts (FocusNavigator), which press widgets through the same path.
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/ui/EventSystemHover.h"
+#include "platform/ui/FocusNavigator.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +45,17 @@ public:
     /// The object whose press handlers took the last press; nullptr when none did.
     [[nodiscard]] GameObject* lastPressHandler() const { return pressHandler_.get(); }
 
+    /// The keyboard's and gamepad's focus.
+    [[nodiscard]] FocusNavigator& focus() { return focus_; }
+    [[nodiscard]] const FocusNavigator& focus() const { return focus_; }
+    /// The current (or last) press came from a key rather than the pointer.
+    [[nodiscard]] bool pressedByKey() const { return keyPress_; }
+    /// Presses an object at its centre as the pointer would (press handlers on it and above, the
+    /// selectable on or above it), for a key; releaseByKey() ends it.
+    void pressByKey(GameObject& target);
+    /// Ends a key's press; `over` when its widget is still where the press found it (a click).
+    void releaseByKey(bool over);
+
     /// Active canvases in draw order: by sorting order, equal orders in the order they were enabled.
     [[nodiscard]] std::vector<Canvas*> canvases() const;
     /// Canvases call these from OnEnable / OnDisable.
@@ -53,7 +66,7 @@ public:
     void sceneUnloading(Scene& scene) override;
 
 private:
-    void press(Vec2 screen, GameObject* over);
+    void press(Vec2 screen, GameObject* over, bool byKey);
     void release(Vec2 screen);
     [[nodiscard]] GameObject* topmostAt(Vec2 screen) const;
     [[nodiscard]] static Selectable* selectableFrom(GameObject* object);
@@ -66,6 +79,9 @@ private:
     Ref<Selectable> pressed_;
     Ref<Selectable> selected_;
     Ref<GameObject> pressHandler_;
+    bool keyPress_ = false;
+    Vec2 keyPressAt_{0.0f};
+    FocusNavigator focus_;
     // The hover answer of the last frame, kept while neither the pointer nor the widgets change.
     EventSystemHover hover_;
     std::uint64_t hoverTreeVersion_ = 0;

@@ -17,7 +17,7 @@ bool Selectable::isInteractable() const {
 bool Selectable::isPressed() const {
     const EventSystem* events = EventSystem::find();
     return events && isInteractable() && events->pressedSelectable() == this &&
-           events->hoveredSelectable() == this;
+           (events->hoveredSelectable() == this || events->pressedByKey());
 }
 
 } // namespace platform

@@ -13,8 +13,11 @@ public:
 
     /// The flag, every enabled CanvasGroup on or above allows it, and the component is active and enabled.
     [[nodiscard]] bool isInteractable() const;
-    /// The pointer went down on this widget (or a child) and is still held over it.
+    /// The pointer went down on this widget (or a child) and is still held over it, or a key
+    /// pressed it and is still held.
     [[nodiscard]] bool isPressed() const;
+    /// Tab, the arrows and a gamepad can move the focus to this widget.
+    [[nodiscard]] virtual bool takesFocus() const { return false; }
 
     /// A widget that follows the pointer is a press handler too, so presses stop here.
     void OnPointerDown() override {}

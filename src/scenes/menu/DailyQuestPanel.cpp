@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
@@ -97,5 +98,6 @@ DailyQuestPanelScript& DailyQuestPanel::build(Scene& scene, GameObject& holder) 
     script.closeButton =
         &UiFactory::button(scene, card, "closeButton", UiFactory::kCentre, Vec2(450.0f, 770.0f),
                            Vec2(120.0f, 120.0f), "Images/UI/close.png");
+    platform::KeyShortcut::add(script.closeButton->gameObject(), {"escape"});
     return script;
 }

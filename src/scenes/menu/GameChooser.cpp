@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 
@@ -84,6 +85,7 @@ GamePanelScript& GameChooser::build(Scene& scene, GameObject& playPanel) {
         chooser.*kTiles[i].field = &tile(scene, c, kTiles[i], places[i]);
     chooser.CloseButton = &UiFactory::button(scene, c, "CloseButton", UiFactory::kTop, Vec2(390.0f, -60.0f),
                                              Vec2(130.0f, 130.0f), "Images/UI/close.png");
+    platform::KeyShortcut::add(chooser.CloseButton->gameObject(), {"escape"});
     panel.setActive(false);
     chooser.ChooseGamePanel = &panel;
     return chooser;

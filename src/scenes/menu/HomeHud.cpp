@@ -1,11 +1,13 @@
 #include "scenes/menu/HomeHud.h"
 
 #include "home/CoinCounterScript.h"
+#include "home/SoundButton.h"
 #include "home/UIScript.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
@@ -145,6 +147,10 @@ void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
     Button& guide = iconButton(scene, hud, "GuideButton", kTopRight, Vec2(-95.0f, -330.0f),
                                Vec2(130.0f, 130.0f), "Images/UI/guide.png");
     ui.GuideButton = &guide;
+    // Escape closes the open guide through its button's own handler.
+    platform::KeyShortcut::add(guide.gameObject(), {"escape"}).when = [] {
+        return UIScript::Instance && UIScript::Instance->showGuideTextPanel;
+    };
 
     const Vec2 open(600.0f, 420.0f);
     Image& panel = UiFactory::image(scene, hud, "GuideTextPanel", kTopRight, Vec2(-175.0f, -270.0f),
@@ -192,6 +198,16 @@ GameObject& roomPanels(Scene& scene, GameObject& hud) {
         label(scene, pill.gameObject(), "Text", Vec2(0.0f), Vec2(340.0f, 70.0f), kRoomTitles[i], 40);
     }
     return panels.gameObject();
+}
+
+// The sound switch under the daily quests, on a card like theirs.
+void soundButton(Scene& scene, GameObject& hud) {
+    Button& button = iconButton(scene, hud, "SoundButton", kTopRight, Vec2(-95.0f, -630.0f),
+                                Vec2(130.0f, 130.0f), "Images/UI/sound_on.png");
+    SoundButton& sound = button.gameObject().addComponent<SoundButton>();
+    sound.soundOn = UiFactory::picture("Images/UI/sound_on.png");
+    sound.soundOff = UiFactory::picture("Images/UI/sound_off.png");
+    sound.icon = button.gameObject().child(0)->getComponent<Image>();
 }
 
 } // namespace
@@ -245,11 +261,14 @@ UIScript& HomeHud::build(Scene& scene, GameObject& characters, const Popups& pop
                            Vec2(150.0f, 150.0f), "Images/UI/arrow_left.png");
     ui.NextRoomButton = &UiFactory::button(scene, hud, "NextRoomButton", kBottomRight, Vec2(-110.0f, 120.0f),
                                            Vec2(150.0f, 150.0f), "Images/UI/arrow_right.png");
+    platform::KeyShortcut::add(ui.PreviousRoomButton->gameObject(), {"left"});
+    platform::KeyShortcut::add(ui.NextRoomButton->gameObject(), {"right"});
     ui.Characters = &characters;
     ui.rateUs = popups.rateUs;
     ui.DailyPanel = popups.dailyPanel;
     SleepPanel::build(scene, *ui.Panels->child(3));
     GymPanel::build(scene, *ui.Panels->child(4));
     TalkBack::build(scene, hud);
+    soundButton(scene, hud);
     return ui;
 }

@@ -3,7 +3,9 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Focusable.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -95,6 +97,9 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
                                       Vec2(0.0f, 8.0f), Vec2(220.0f, 220.0f), "");
     picture.preserveAspect = true;
     picture.gameObject().addComponent<FoodItemScript>();
+    // Reached by the focus, and fed straight to the head by a key.
+    picture.gameObject().addComponent<platform::Focusable>();
+    platform::KeyShortcut::add(picture.gameObject(), {"f"});
     // Under the frame, clear of its ring, like a caption.
     Text& amount = UiFactory::label(scene, frame.gameObject(), "foodItemAmountText", UiFactory::kCentre,
                                     Vec2(0.0f, -190.0f), Vec2(150.0f, 64.0f), "", 50);
@@ -164,6 +169,7 @@ void shopPanel(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
     coins.alignment = platform::TextAnchor::MiddleLeft;
     Button& back = UiFactory::button(scene, *card, "Back", kTopRight, Vec2(-75.0f, -75.0f),
                                      Vec2(110.0f, 110.0f), "Images/UI/close.png");
+    platform::KeyShortcut::add(back.gameObject(), {"escape"});
 
     RectTransform& content = UiFactory::rect(scene, *card, "ShopContent", UiFactory::kTop,
                                              Vec2(0.0f, -160.0f), Vec2(900.0f, 0.0f));
@@ -206,6 +212,7 @@ void notEnoughCoins(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
     room.CloseNotEnoughCoinsButton =
         &UiFactory::button(scene, *card, "CloseNotEnoughCoinsButton", UiFactory::kBottom, Vec2(0.0f, 100.0f),
                            Vec2(360.0f, 130.0f), "Images/UI/button.png", "OK", kGreen);
+    platform::KeyShortcut::add(room.CloseNotEnoughCoinsButton->gameObject(), {"escape"});
     room.NoEnoughCoinsPanel = &panel;
 }
 

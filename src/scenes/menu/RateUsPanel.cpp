@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
@@ -55,6 +56,7 @@ RateUsPanelScript& RateUsPanel::build(Scene& scene, GameObject& popups, GameObje
     script.closeButton =
         &UiFactory::button(scene, card, "closeButton", UiFactory::kCentre, Vec2(410.0f, 360.0f),
                            Vec2(120.0f, 120.0f), "Images/UI/close.png");
+    platform::KeyShortcut::add(script.closeButton->gameObject(), {"escape"});
 
     // Outside the prompt: hiding the prompt would end the flow's routines with it.
     GameObject& flow = scene.createObject("appRating", &popups);

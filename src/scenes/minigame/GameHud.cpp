@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
@@ -104,6 +105,7 @@ GameHud::Widgets GameHud::build(Scene& scene, MiniGameScript& player, const std:
     w.claimButton = &UiFactory::button(scene, c, "claimButton", UiFactory::kCentre, Vec2(-150.0f, -320.0f),
                                        Vec2(280.0f, 140.0f), "Images/UI/button.png", "Claim",
                                        Color(0.36f, 0.76f, 0.44f, 1.0f));
+    platform::KeyShortcut::add(w.claimButton->gameObject(), {"escape"});
     w.restartButton = &UiFactory::button(scene, c, "restartButton", UiFactory::kCentre, Vec2(150.0f, -320.0f),
                                          Vec2(280.0f, 140.0f), "Images/UI/button.png", "Restart",
                                          Color(0.36f, 0.6f, 0.95f, 1.0f));

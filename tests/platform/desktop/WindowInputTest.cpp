@@ -72,12 +72,12 @@ TEST_F(WindowInputTest, TheMouseIsThePointerInPixelsFromTheBottomLeft) {
 TEST_F(WindowInputTest, ArrowsAndWasdAreKeysAndOtherKeysAreIgnored) {
     key(SDL_KEYDOWN, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_w);
-    key(SDL_KEYDOWN, SDLK_q);
+    key(SDL_KEYDOWN, SDLK_F5);
     frame();
     EXPECT_TRUE(Input::getKey("left"));
     EXPECT_EQ(Input::getAxis("Horizontal"), -1.0f);
     EXPECT_EQ(Input::getAxis("Vertical"), 1.0f);
-    EXPECT_FALSE(Input::getKey("q"));
+    EXPECT_FALSE(Input::getKey("f5"));
     key(SDL_KEYUP, SDLK_LEFT);
     frame();
     EXPECT_FALSE(Input::getKey("left"));

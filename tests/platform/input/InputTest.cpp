@@ -51,3 +51,36 @@ TEST(InputTest, ArrowKeysAndWasdGiveAxes) {
     engine.step();
     EXPECT_EQ(Input::getAxis("Horizontal"), 0.0f);
 }
+
+TEST(InputTest, KeysGoDownAndUpOnceAndTwoSourcesOfOneKeyHoldItTogether) {
+    Engine engine;
+    Input::injectKey("space", true);
+    engine.step();
+    EXPECT_TRUE(Input::getKeyDown("space"));
+    EXPECT_TRUE(Input::getKey("space"));
+    EXPECT_FALSE(Input::getKeyUp("space"));
+    // A gamepad holds the same key as the keyboard: it stays held until both let go.
+    Input::injectKey("space", true);
+    engine.step();
+    EXPECT_FALSE(Input::getKeyDown("space")) << "already held";
+    Input::injectKey("space", false);
+    engine.step();
+    EXPECT_TRUE(Input::getKey("space"));
+    EXPECT_FALSE(Input::getKeyUp("space"));
+    Input::injectKey("space", false);
+    engine.step();
+    EXPECT_FALSE(Input::getKey("space"));
+    EXPECT_TRUE(Input::getKeyUp("space"));
+    engine.step();
+    EXPECT_FALSE(Input::getKeyUp("space"));
+
+    // A release whose press never came changes nothing; a tap within a frame is down and up.
+    Input::injectKey("tab", false);
+    Input::injectKey("m", true);
+    Input::injectKey("m", false);
+    engine.step();
+    EXPECT_FALSE(Input::getKeyUp("tab"));
+    EXPECT_TRUE(Input::getKeyDown("m"));
+    EXPECT_TRUE(Input::getKeyUp("m"));
+    EXPECT_FALSE(Input::getKey("m"));
+}
