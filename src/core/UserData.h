@@ -3,10 +3,13 @@
 
 #include "core/DailyQuestData.h"
 #include "core/FoodData.h"
+#include "platform/storage/RepeatedFailure.h"
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,17 +76,25 @@ public:
     [[nodiscard]] float exerciseProgress() const { return ExerciseProgress; }
     void exerciseProgress(float value) { assignNeed(ExerciseProgress, value); }
 
+    // --- counts: coins, stock, rewards, scores --------------------------------------------
+    /// The largest count the save file accepts.
+    static constexpr int kMaxCount = std::numeric_limits<int>::max();
+    /// `count` + `gain` × `times`, held within 0..kMaxCount: a gain never wraps.
+    [[nodiscard]] static int addCount(int count, int gain, int times = 1);
+
     // --- loading and saving ----------------------------------------------------------
     /// Loads or creates the save file and sets Instance (the controller calls it once).
     void Init();
-    /// Loads the file into Instance; without a file (or with a damaged one) this record becomes Instance and
-    /// is written.
+    /// Loads the file into Instance; without a file this record becomes Instance and is written. A
+    /// damaged file is set aside and the checkpoint's copy (else this record) takes its place; one
+    /// that is there but cannot be read is left alone and this session does not save.
     void InitUserData();
     /// Reads the file into a new record that becomes Instance; nullptr (Instance untouched) when it cannot.
     static std::shared_ptr<UserData> ReadUserData();
     /// Saves Instance unchanged, then reloads it.
     static void UpdateUserData();
-    /// Runs `callback` on Instance, then saves and reloads.
+    /// Runs `callback` on Instance, then saves and reloads. A record that reads back other than
+    /// it was saved is a fault, reported on stderr.
     static void UpdateUserData(const std::function<void()>& callback);
 
     /// The save file: the data directory + "/User.json".
@@ -101,10 +112,22 @@ public:
 private:
     static void assignNeed(float& field, float value);
     static bool writeFile(const UserData& record);
-    static std::shared_ptr<UserData> readRecord(bool atStart);
+    static void readBack(const UserData& saved);
+    // Parses the file's text at start-up into Instance, repairing and reporting; false when damaged.
+    static bool adopt(const std::string& text, std::string& error);
+    void setAsideDamaged(const std::string& why);
+    static std::optional<UserData> readCheckpointCopy();
     void renewUnreadableStamps(std::vector<std::string>& repairs);
     static void keepRepairedCopy(const std::string& text, const std::vector<std::string>& repairs);
+    static void reportReadBack(const std::string& fault);
+    static double secondsNow();
 
     // Set when the file on the disk must not be replaced this session (it could not be kept aside).
     static inline bool saveBlocked_ = false;
+    static inline platform::RepeatedFailure saveTrouble_{
+        {"pawhouse: User.json was not saved", "the change is kept and saved with the next change that can be",
+         "failed saves", "pawhouse: User.json saved again"}};
+    static inline platform::RepeatedFailure readBackTrouble_{{"pawhouse: a fault in the save of User.json",
+                                                              "the record as read back is kept",
+                                                              "faulty saves", ""}};
 };

@@ -8,6 +8,7 @@
 
 #include "platform/services/AnalyticsClient.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/SyncCheckpoint.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_P(SaveFaultTest, OldFileStaysWholeAndTheNextSaveWritesTheChange) {
         EXPECT_EQ(said, "");
     }
     for (const auto& entry : std::filesystem::directory_iterator(world.dataDir()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+        EXPECT_NE(entry.path().filename().string().rfind("User.json.tmp-", 0), 0u) << entry.path();
 
     UserData::UpdateUserData();
     EXPECT_EQ(UserDataJson::parse(readText(UserData::filePath()))->coin, 25) << "the next save writes it";
@@ -144,17 +145,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogFaultTest,
                                          LogCase{"ReadOnly", {Call::Open, 1, EROFS, false, true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CheckpointFaultTest, AFailedSyncIsReportedAndTheFileKept) {
+TEST(CheckpointFaultTest, AFailedCheckpointKeepsTheOldCopySaysSoAndIsTakenAgain) {
     testsupport::GameWorld world;
+    platform::SyncCheckpoint::runOnWorker(false); // so that the fault meets the checkpoint
     UserData().Init();
-    std::string error;
+    platform::SyncCheckpoint::flush();
+    const std::filesystem::path copy = platform::SyncCheckpoint::copyOf(UserData::filePath());
+    const std::string before = readText(copy);
+    ASSERT_TRUE(UserDataJson::parse(before));
+    UserData::UpdateUserData([] { UserData::Instance->coin = 5; });
+
+    testing::internal::CaptureStderr();
     {
         testsupport::FaultyFileCalls faults({Call::Fsync, 1, EIO});
-        EXPECT_FALSE(platform::Storage::syncFile(UserData::filePath(), &error));
+        platform::SyncCheckpoint::flush();
+        EXPECT_EQ(faults.strikes(), 1);
     }
-    EXPECT_NE(error.find("User.json"), std::string::npos) << error;
-    EXPECT_TRUE(UserDataJson::parse(readText(UserData::filePath())));
-    EXPECT_TRUE(platform::Storage::syncFile(UserData::filePath(), &error)) << error;
+    const std::string failed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readText(copy), before) << "the last good copy stays";
+    EXPECT_EQ(linesOf(failed), 1) << failed;
+    EXPECT_NE(failed.find("checkpoint not taken"), std::string::npos) << failed;
+
+    testing::internal::CaptureStderr();
+    platform::SyncCheckpoint::flush(); // still pending
+    const std::string recovered = testing::internal::GetCapturedStderr();
+    platform::SyncCheckpoint::runOnWorker(true);
+    EXPECT_EQ(UserDataJson::parse(readText(copy))->coin, 5);
+    EXPECT_NE(recovered.find("checkpoint taken again"), std::string::npos) << recovered;
 }
 
 } // namespace
