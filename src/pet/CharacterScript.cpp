@@ -208,7 +208,7 @@ void CharacterScript::checkProgress() {
         if ((*UserData::Instance).*need.progress < kFull) continue;
         UserData::UpdateUserData([this, &need] {
             UserData& data = *UserData::Instance;
-            data.coin += need.coins;
+            data.coin = UserData::addCount(data.coin, need.coins);
             data.*need.rewardFlag = true;
             checkProgressForQuest(need.questIndex);
         });
