@@ -2,6 +2,7 @@
 
 #include "ads/MediationAds.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupCheck.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/WavFileCapture.h"
 #include "platform/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/HouseAdNetwork.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
@@ -33,12 +35,13 @@ public:
 
 void GameApp::registerScenes() { SceneCatalog::registerAll(); }
 
-int GameApp::run(const Options& options, const WindowFactory& openWindow) {
+int GameApp::run(const Options& options, const WindowFactory& openWindow, const FatalMessage& showFatal) {
     if (options.dataDir) platform::Storage::setDataDirectory(*options.dataDir);
-    // A game that cannot save must say so before the player makes progress, not lose it quietly.
-    if (std::optional<std::string> problem =
-            platform::Storage::checkWritableDirectory(platform::Storage::dataDirectory())) {
+    // A game that cannot save, or would save over another's, says so before the player makes progress.
+    platform::DataFolderLock folderLock;
+    if (std::optional<std::string> problem = StartupCheck::run(folderLock)) {
         std::cerr << "pawhouse: " << *problem << "\n";
+        if (!options.headless && showFatal) showFatal(*problem);
         return 2;
     }
     platform::Random::seed(options.seed ? *options.seed : std::random_device{}());

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"OpenIoErrorAlways", {Call::Open, 1, EIO, false, true}, "tried 3 times"},
                     LoadCase{"ReadIoErrorAlways", {Call::Read, 1, EIO, false, true}, "disk may be failing"},
                     LoadCase{"ReadAlwaysInterrupted", {Call::Read, 1, EINTR, false, true}, "Interrupted"},
-                    LoadCase{"PermissionDenied", {Call::Open, 1, EACCES, false, true}, "chmod u+rwX"},
+                    LoadCase{"PermissionDenied", {Call::Open, 1, EACCES, false, true}, "chmod u+rw"},
                     LoadCase{
                         "TooManyOpenFiles", {Call::Open, 1, EMFILE, false, true}, "Too many open files"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -41,12 +41,13 @@ std::string ReadFailure::permissionHint(const std::filesystem::path& file) {
     const std::string me = ReadFailure::ownerName(static_cast<unsigned>(::geteuid()));
     const std::string owner = ReadFailure::ownerName(static_cast<unsigned>(info.st_uid));
     const char* what = target == file ? "it" : "its folder";
+    const bool folder = S_ISDIR(info.st_mode);
     if (info.st_uid != ::geteuid())
         return std::string(what) + " belongs to " + owner + ", not to " + me +
-               " (maybe from a game started with sudo); give it back with: sudo chown -R " + me + ": " +
-               quoted(target);
+               " (maybe from a game started with sudo); give it back with: sudo chown " +
+               (folder ? "-R " : "") + me + ": " + quoted(target);
     return std::string(what) + " is yours but its permissions (" + modeText(info.st_mode) +
-           ") keep you out; fix them with: chmod u+rwX " + quoted(target);
+           ") keep you out; fix them with: chmod " + (folder ? "u+rwx " : "u+rw ") + quoted(target);
 }
 
 namespace {
