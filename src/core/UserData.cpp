@@ -72,7 +72,7 @@ void UserData::InitUserData() {
     readBackTrouble_.reset();
     const std::filesystem::path path = filePath();
     platform::Storage::removeStaleTemporaries(path);
-    platform::Storage::removeStaleTemporaries(platform::SyncCheckpoint::copyOf(path));
+    platform::SyncCheckpoint::removeStaleTemporaries(path);
     platform::ReadFailure failure;
     const std::optional<std::string> text =
         platform::Storage::readFile(path, failure, platform::Storage::kRecordLimit);

@@ -162,27 +162,27 @@ bool isDirectory(const fs::path& path, int& error) {
 
 } // namespace
 
-bool Storage::createPrivateFolder(const fs::path& directory, std::error_code& result) {
-    int error = 0;
-    if (isDirectory(directory, error)) return true;
+bool Storage::createPrivateFolder(const fs::path& folder, std::error_code& error) {
+    int code = 0;
+    if (isDirectory(folder, code)) return true;
     fs::path partial;
-    for (const fs::path& part : directory) {
+    for (const fs::path& part : folder) {
         partial /= part;
         if (part.empty() || part == "/" || part == "." || part == "..") continue;
-        if (isDirectory(partial, error)) continue;
-        if (error != ENOENT) break;
+        if (isDirectory(partial, code)) continue;
+        if (code != ENOENT) break;
         if (retryInterrupted([&] { return calls().mkdir(partial.c_str(), 0700); }) == 0) {
-            (void)calls().chmod(partial.c_str(), 0700);
-            error = 0;
+            (void)calls().chmod(partial.c_str(), 0700); // the umask may have taken bits away
+            code = 0;
             continue;
         }
-        error = errno;
+        code = errno;
         // Made by someone else meanwhile: fine, if it is a folder.
-        if (error != EEXIST || !isDirectory(partial, error)) break;
+        if (code != EEXIST || !isDirectory(partial, code)) break;
     }
-    if (error == 0) isDirectory(directory, error);
-    result = std::error_code(error, std::generic_category());
-    return error == 0;
+    if (code == 0) isDirectory(folder, code);
+    error = std::error_code(code, std::generic_category());
+    return code == 0;
 }
 
 namespace {

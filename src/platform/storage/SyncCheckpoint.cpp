@@ -75,6 +75,14 @@ int SyncCheckpoint::count() {
     return c.count_;
 }
 
+void SyncCheckpoint::removeStaleTemporaries(const std::filesystem::path& file) {
+    SyncCheckpoint& c = instance();
+    std::unique_lock lock(c.mutex_);
+    // While the lock is held and nothing is being copied, no copy starts.
+    c.wake_.wait(lock, [&c] { return !c.syncing_; });
+    Storage::removeStaleTemporaries(copyOf(file));
+}
+
 void SyncCheckpoint::runOnWorker(bool on) {
     SyncCheckpoint& c = instance();
     {

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] static int count();
     /// The copy of `file` that checkpoints keep on the disk.
     [[nodiscard]] static std::filesystem::path copyOf(const std::filesystem::path& file);
+    /// Removes what an interrupted checkpoint of `file` left behind, never one being written.
+    static void removeStaleTemporaries(const std::filesystem::path& file);
     /// Whether checkpoints are taken on the worker (the game, by default) or only by flush()
     /// (tests that must see every storage call in order).
     static void runOnWorker(bool on);
