@@ -59,10 +59,10 @@ std::optional<std::string> DataFolderLock::acquire(const std::filesystem::path& 
     if (fd < 0)
         return "cannot open the lock file " + file.string() + ": " + describeErrno(errno) +
                "; fix that or choose another folder with --data-dir";
-    int result = -1;
-    do {
+    constexpr int kInterruptedTries = 64;
+    int result = ::flock(fd, LOCK_EX | LOCK_NB);
+    for (int tries = 1; result != 0 && errno == EINTR && tries < kInterruptedTries; ++tries)
         result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
     if (result != 0 && (errno == EWOULDBLOCK || errno == EAGAIN)) {
         const std::string holder = holderOf(fd);
         ::close(fd);
