@@ -104,7 +104,8 @@ public:
     [[nodiscard]] static std::vector<FoodData> defaultFoods();
     [[nodiscard]] static std::vector<DailyQuestData> defaultQuests();
 
-    /// True when this session keeps the file on the disk as it is (it could not be kept aside).
+    /// True when this session keeps the file on the disk as it is (it could not be read, or not be
+    /// set aside).
     [[nodiscard]] static bool savesBlocked() { return saveBlocked_; }
 
     friend bool operator==(const UserData&, const UserData&) = default;
@@ -122,10 +123,10 @@ private:
     static void reportReadBack(const std::string& fault);
     static double secondsNow();
 
-    // Set when the file on the disk must not be replaced this session (it could not be kept aside).
+    // Set when the file on the disk must not be replaced this session.
     static inline bool saveBlocked_ = false;
     static inline platform::RepeatedFailure saveTrouble_{
-        {"pawhouse: User.json was not saved", "the change is kept and saved with the next change that can be",
+        {"pawhouse: User.json was not saved", "the change is kept and goes with the next save that works",
          "failed saves", "pawhouse: User.json saved again"}};
     static inline platform::RepeatedFailure readBackTrouble_{{"pawhouse: a fault in the save of User.json",
                                                               "the record as read back is kept",
