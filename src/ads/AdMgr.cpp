@@ -38,12 +38,12 @@ void AdMgr::Start() {
 void AdMgr::InitAds(bool removeAds) {
     _onRevenuePaid = &AdMgr::handleRevenue;
     _removeAds = removeAds;
-    std::optional<AdConfig> config = AdConfig::Load();
-    if (!config) {
+    _config = AdConfig::Load();
+    if (!_config) {
         std::fprintf(stderr, "AdMgr: no AdConfig asset; the game runs without advertisements\n");
         return;
     }
-    _timeDelayAds = config->AdTimeDelay;
+    _timeDelayAds = _config->AdTimeDelay;
     if (adapterFactory) _ad = adapterFactory();
     if (_ad) {
         _ad->OnInit(false, platform::ifAlive(this, &AdMgr::OnAppOpen),

@@ -1,6 +1,7 @@
 #pragma once
 // The one gateway for advertisements and analytics events. Lives for the whole run.
 
+#include "ads/AdConfig.h"
 #include "ads/IAd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -64,6 +66,9 @@ public:
     [[nodiscard]] IAd* adapter() const { return _ad.get(); }
     [[nodiscard]] float timeShowAd() const { return _timeShowAd; }
     [[nodiscard]] int timeDelayAds() const { return _timeDelayAds; }
+    /// The "AdConfig" asset as the manager read it at start (nullptr when it could not): the
+    /// adapter takes it from here rather than reading (and warning about) it a second time.
+    [[nodiscard]] const AdConfig* adConfig() const { return _config ? &*_config : nullptr; }
 
 private:
     void InitAds(bool removeAds);
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<IAd> _ad;
     float _timeShowAd = -1.0f;
     int _timeDelayAds = 0;
+    std::optional<AdConfig> _config;
     platform::Action _onInter;
     platform::Action _onOpenAd;
     platform::Action _onRewardSuccess;

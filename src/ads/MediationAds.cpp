@@ -42,7 +42,10 @@ void MediationAds::OnInit(bool isremoveads, Action onAppOpenAd, Action onInter, 
     onRewardFail_ = std::move(onRewardFail);
     onRevenuePaid_ = std::move(onRevenuePaid);
 
-    std::optional<AdConfig> config = AdConfig::Load();
+    // The manager has read the asset already; read it here only for an adapter on its own.
+    const AdMgr* mgr = AdMgr::Instance.get();
+    std::optional<AdConfig> config =
+        mgr && mgr->adConfig() ? std::optional<AdConfig>(*mgr->adConfig()) : AdConfig::Load();
     if (config && platform::Engine::exists()) {
         config->OnChangeAdsConfig(BannerAdUnitId, InterstitialAdUnitId, RewardedAdUnitId, AppOpenAdUnitId,
                                   SdkKey);

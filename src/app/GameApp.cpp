@@ -5,6 +5,7 @@
 #include "app/SaveImport.h"
 #include "app/ScriptRunner.h"
 #include "app/SessionRecorder.h"
+#include "app/StartupCheck.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/WavFileCapture.h"
 #include "platform/clock/Clock.h"
@@ -13,6 +14,7 @@
 #include "platform/random/Random.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/services/HouseAdNetwork.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/SyncCheckpoint.h"
 #include "scenes/SceneCatalog.h"
@@ -37,12 +39,13 @@ public:
 
 void GameApp::registerScenes() { SceneCatalog::registerAll(); }
 
-int GameApp::run(const Options& options, const WindowFactory& openWindow) {
+int GameApp::run(const Options& options, const WindowFactory& openWindow, const FatalMessage& showFatal) {
     if (options.dataDir) platform::Storage::setDataDirectory(*options.dataDir);
-    // A game that cannot save must say so before the player makes progress, not lose it quietly.
-    if (std::optional<std::string> problem =
-            platform::Storage::checkWritableDirectory(platform::Storage::dataDirectory())) {
+    // A game that cannot save, or would save over another's, says so before the player makes progress.
+    platform::DataFolderLock folderLock;
+    if (std::optional<std::string> problem = StartupCheck::run(folderLock)) {
         std::cerr << "pawhouse: " << *problem << "\n";
+        if (!options.headless && showFatal) showFatal(*problem);
         return 2;
     }
     if (options.exportFile) return SaveExport::run(*options.exportFile, std::cerr);

@@ -17,8 +17,13 @@ public:
     using WindowFactory =
         std::function<std::unique_ptr<platform::FrameHost>(platform::Engine&, std::string& error)>;
 
+    /// Shows a problem that stops the game before it starts (the desktop side: a message box).
+    using FatalMessage = std::function<void(const std::string& message)>;
+
     /// Registers every scene of the game with the current engine.
     static void registerScenes();
-    /// Runs the game; returns the process exit code.
-    static int run(const Options& options, const WindowFactory& openWindow);
+    /// Runs the game; returns the process exit code. A start-up problem goes to stderr, and with
+    /// a window also to `showFatal`.
+    static int run(const Options& options, const WindowFactory& openWindow,
+                   const FatalMessage& showFatal = {});
 };

@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/Version.h"
+#include "platform/storage/Storage.h"
 
 #include <charconv>
 
@@ -10,6 +11,114 @@ namespace {
 template <class T> bool parseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// Options without a value.
+struct Switch {
+    const char* name;
+    bool Options::*field;
+};
+constexpr Switch kSwitches[] = {{"--headless", &Options::headless},
+                                {"--fps", &Options::fps},
+                                {"--help", &Options::help},
+                                {"-h", &Options::help},
+                                {"--version", &Options::version}};
+
+// Options with a value: what the value is (for messages) and how it is taken; false with the
+// reason in `error` when it cannot be.
+struct Valued {
+    const char* name;
+    const char* what;
+    bool (*take)(Options& o, const std::string& value, std::string& error);
+};
+
+bool takeDataDir(Options& o, const std::string& value, std::string& error) {
+    // Refused before anything is created: a path the system cannot take must leave no folders.
+    if (std::optional<std::string> tooLong = platform::Storage::checkPathLength(value)) {
+        error = "--data-dir: " + *tooLong;
+        return false;
+    }
+    o.dataDir = value;
+    return true;
+}
+
+bool takeFrames(Options& o, const std::string& value, std::string& error) {
+    long n = 0;
+    if (!parseNumber(value, n) || n < 0) {
+        error = "--frames needs a whole number of frames, not '" + value + "'";
+        return false;
+    }
+    o.frames = n;
+    return true;
+}
+
+bool takeSeed(Options& o, const std::string& value, std::string& error) {
+    unsigned n = 0;
+    if (!parseNumber(value, n)) {
+        error = "--seed needs a whole number, not '" + value + "'";
+        return false;
+    }
+    o.seed = n;
+    return true;
+}
+
+bool takeScript(Options& o, const std::string& value, std::string&) {
+    o.script = value;
+    return true;
+}
+
+bool takeMic(Options& o, const std::string& value, std::string&) {
+    o.mic = value;
+    return true;
+}
+
+bool takeRecord(Options& o, const std::string& value, std::string&) {
+    o.record = value;
+    return true;
+}
+
+bool takeExport(Options& o, const std::string& value, std::string&) {
+    o.exportFile = value;
+    return true;
+}
+
+bool takeImport(Options& o, const std::string& value, std::string&) {
+    o.importFile = value;
+    return true;
+}
+
+constexpr Valued kValued[] = {
+    {"--data-dir", "a folder", &takeDataDir}, {"--frames", "a number of frames", &takeFrames},
+    {"--seed", "a number", &takeSeed},        {"--script", "a file", &takeScript},
+    {"--mic", "a WAV file", &takeMic},        {"--record", "a file", &takeRecord},
+    {"--export", "a file", &takeExport},      {"--import", "a file", &takeImport}};
+
+bool looksLikeAnOption(const std::string& text) {
+    if (text.rfind("--", 0) == 0) return true;
+    for (const Switch& s : kSwitches)
+        if (text == s.name) return true;
+    return false;
+}
+
+// The value after option `v` at args[i]; nothing, with the reason, when there is none.
+const std::string* valueOf(const Valued& v, const std::vector<std::string>& args, std::size_t i,
+                           std::string& error) {
+    const std::string name(v.name);
+    if (i + 1 >= args.size()) {
+        error = name + " needs " + v.what;
+        return nullptr;
+    }
+    const std::string& value = args[i + 1];
+    if (value.empty()) {
+        error = name + " needs " + v.what + ", not an empty value";
+        return nullptr;
+    }
+    if (looksLikeAnOption(value)) {
+        // A file named like an option is still reachable as ./--name.
+        error = name + " needs " + v.what + ", not the option '" + value + "'";
+        return nullptr;
+    }
+    return &value;
 }
 
 } // namespace
@@ -46,64 +155,7 @@ std::string Options::versionLine() { return std::string("pawhouse ") + kPawhouse
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* flag) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = std::string(flag) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--fps") {
-            o.fps = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--data-dir") {
-            const std::string* v = value("--data-dir");
-            if (!v) return std::nullopt;
-            if (v->empty()) {
-                error = "--data-dir needs a folder, not an empty value";
-                return std::nullopt;
-            }
-            o.dataDir = *v;
-        } else if (a == "--frames") {
-            const std::string* v = value("--frames");
-            long n = 0;
-            if (!v) return std::nullopt;
-            if (!parseNumber(*v, n) || n < 0) {
-                error = "--frames needs a whole number of frames, not '" + *v + "'";
-                return std::nullopt;
-            }
-            o.frames = n;
-        } else if (a == "--seed") {
-            const std::string* v = value("--seed");
-            unsigned n = 0;
-            if (!v) return std::nullopt;
-            if (!parseNumber(*v, n)) {
-                error = "--seed needs a whole number, not '" + *v + "'";
-                return std::nullopt;
-            }
-            o.seed = n;
-        } else if (a == "--script") {
-            const std::string* v = value("--script");
-            if (!v) return std::nullopt;
-            o.script = *v;
-        } else if (a == "--mic") {
-            const std::string* v = value("--mic");
-            if (!v) return std::nullopt;
-            o.mic = *v;
-        } else if (a == "--record" || a == "--export" || a == "--import") {
-            const std::string* v = value(a.c_str());
-            if (!v) return std::nullopt;
-            (a == "--record" ? o.record : a == "--export" ? o.exportFile : o.importFile) = *v;
-        } else {
-            error = "unknown option '" + a + "'";
-            return std::nullopt;
-        }
+        if (!takeOne(o, args, i, error)) return std::nullopt;
     }
     if (o.record && (o.headless || o.script)) {
         error = "--record records the player in the window: it goes with neither --headless nor --script";
@@ -114,4 +166,22 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         return std::nullopt;
     }
     return o;
+}
+
+bool Options::takeOne(Options& o, const std::vector<std::string>& args, std::size_t& i, std::string& error) {
+    const std::string& a = args[i];
+    for (const Switch& s : kSwitches) {
+        if (a != s.name) continue;
+        o.*s.field = true;
+        return true;
+    }
+    for (const Valued& v : kValued) {
+        if (a != v.name) continue;
+        const std::string* value = valueOf(v, args, i, error);
+        if (value == nullptr || !v.take(o, *value, error)) return false;
+        ++i;
+        return true;
+    }
+    error = "unknown option '" + a + "'";
+    return false;
 }

@@ -30,4 +30,8 @@ struct Options {
     [[nodiscard]] static std::string usage();
     /// "pawhouse <version>".
     [[nodiscard]] static std::string versionLine();
+
+private:
+    // Takes args[i] (and its value, moving i past it); false with the reason in `error`.
+    static bool takeOne(Options& o, const std::vector<std::string>& args, std::size_t& i, std::string& error);
 };

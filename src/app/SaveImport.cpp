@@ -4,6 +4,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/StampText.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/SyncCheckpoint.h"
 
 #include <cstdio>
 
@@ -101,7 +102,8 @@ bool SaveImport::importText(std::string_view text, std::string& error, std::stri
         return false;
     }
     // An import is rare and the player waits for it: it is on the disk before we say so.
-    (void)platform::Storage::syncFile(save);
+    platform::SyncCheckpoint::saved(save);
+    platform::SyncCheckpoint::flush();
     if (keptAs) *keptAs = aside;
     return true;
 }

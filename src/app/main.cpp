@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FatalMessageBox.h"
 
 #include <iostream>
 #include <string>
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<Options> options = Options::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << "pawhouse: " << error << "\n" << Options::usage();
+        std::cerr << "pawhouse: " << error << "; try 'pawhouse --help'\n";
         return 2;
     }
     if (options->help) {
@@ -21,5 +22,5 @@ int main(int argc, char** argv) {
         std::cout << Options::versionLine() << "\n";
         return 0;
     }
-    return GameApp::run(*options, &platform::DesktopWindow::open);
+    return GameApp::run(*options, &platform::DesktopWindow::open, &platform::FatalMessageBox::show);
 }

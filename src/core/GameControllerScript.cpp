@@ -47,5 +47,6 @@ void GameControllerScript::changeGameProgress(int score) {
             data.gameProgress(data.gameProgress() + static_cast<float>(score) / 10.0f);
         });
     }
-    UserData::UpdateUserData([score] { UserData::Instance->coin += score; });
+    UserData::UpdateUserData(
+        [score] { UserData::Instance->coin = UserData::addCount(UserData::Instance->coin, score); });
 }

@@ -4,11 +4,13 @@
 #include "core/UserDataJson.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/StampText.h"
+#include "platform/storage/RepeatedFailure.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/SyncCheckpoint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -70,53 +72,95 @@ void UserData::completeQuest(Quest quest) {
 
 std::filesystem::path UserData::filePath() { return platform::Storage::dataDirectory() / "User.json"; }
 
+int UserData::addCount(int count, int gain, int times) {
+    const std::int64_t sum = std::int64_t{count} + std::int64_t{gain} * times;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMaxCount));
+}
+
 void UserData::Init() { InitUserData(); }
 
 void UserData::InitUserData() {
     saveBlocked_ = false;
+    saveTrouble_.reset();
+    readBackTrouble_.reset();
     const std::filesystem::path path = filePath();
     platform::Storage::removeStaleTemporaries(path);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
-        if (readRecord(true)) return;
-        // Never overwrite what we could not read: it may still hold the player's progress.
-        const std::string suffix = asideSuffix(".corrupt-");
-        if (platform::Storage::moveAside(path, suffix)) {
-            std::fprintf(stderr,
-                         "User.json could not be read; it was kept as User.json%s and a new record started\n",
-                         suffix.c_str());
-        } else {
-            std::fprintf(stderr,
-                         "User.json could not be read or set aside; this session plays without saving "
-                         "over it\n");
-            saveBlocked_ = true;
-            Instance = std::make_shared<UserData>(*this);
-            return;
-        }
+    platform::SyncCheckpoint::removeStaleTemporaries(path);
+    platform::ReadFailure failure;
+    const std::optional<std::string> text =
+        platform::Storage::readFile(path, failure, platform::Storage::kRecordLimit);
+    if (!text && failure.kind == platform::ReadFailure::Kind::Missing) {
+        Instance = std::make_shared<UserData>(*this);
+        writeFile(*Instance);
+        return;
     }
-    Instance = std::make_shared<UserData>(*this);
+    if (!text && failure.kind != platform::ReadFailure::Kind::TooLarge) {
+        // There but unreadable: it may hold the player's progress whole, so it is never replaced.
+        // (The program checks this before it starts; this is a file that went bad since.)
+        std::fprintf(stderr, "pawhouse: %s; this session plays without saving\n",
+                     failure.explain(path).c_str());
+        saveBlocked_ = true;
+        Instance = std::make_shared<UserData>(*this);
+        return;
+    }
+    std::string error = text ? std::string() : failure.reason;
+    if (text && adopt(*text, error)) return;
+    setAsideDamaged(error);
+}
+
+void UserData::setAsideDamaged(const std::string& why) {
+    const std::filesystem::path path = filePath();
+    // A power cut can leave a save renamed into place before its bytes reached the disk: the
+    // checkpoint's copy then holds the last second's progress.
+    std::optional<UserData> restored = readCheckpointCopy();
+    const std::string suffix = asideSuffix(".corrupt-");
+    if (!platform::Storage::moveAside(path, suffix)) {
+        // Never overwrite what we could not read: it may still hold the player's progress.
+        std::fprintf(stderr,
+                     "pawhouse: User.json is damaged (%s) and could not be set aside; this session plays "
+                     "without saving over it\n",
+                     why.c_str());
+        saveBlocked_ = true;
+        Instance = std::make_shared<UserData>(restored ? *restored : *this);
+        return;
+    }
+    std::fprintf(stderr, "pawhouse: User.json is damaged (%s); it was kept as User.json%s and %s\n",
+                 why.c_str(), suffix.c_str(),
+                 restored ? "the last checkpoint was restored" : "a new record started");
+    Instance = std::make_shared<UserData>(restored ? std::move(*restored) : *this);
     writeFile(*Instance);
 }
 
-std::shared_ptr<UserData> UserData::ReadUserData() { return readRecord(false); }
-
-std::shared_ptr<UserData> UserData::readRecord(bool atStart) {
-    std::string error;
-    std::optional<std::string> text =
-        platform::Storage::readFile(filePath(), &error, platform::Storage::kRecordLimit);
-    if (!text) {
-        std::fprintf(stderr, "User.json could not be read: %s\n", error.c_str());
-        return nullptr;
-    }
+std::optional<UserData> UserData::readCheckpointCopy() {
+    const std::optional<std::string> text = platform::Storage::readFile(
+        platform::SyncCheckpoint::copyOf(filePath()), nullptr, platform::Storage::kRecordLimit);
+    if (!text) return std::nullopt;
+    std::optional<UserData> record = UserDataJson::parse(*text);
+    if (!record) return std::nullopt;
     std::vector<std::string> repairs;
-    std::optional<UserData> record = UserDataJson::parse(*text, &error, atStart ? &repairs : nullptr);
+    record->settleStamps(repairs);
+    return record;
+}
+
+bool UserData::adopt(const std::string& text, std::string& error) {
+    std::vector<std::string> repairs;
+    std::optional<UserData> record = UserDataJson::parse(text, &error, &repairs);
+    if (!record) return false;
+    record->settleStamps(repairs);
+    if (!repairs.empty()) keepRepairedCopy(text, repairs);
+    Instance = std::make_shared<UserData>(std::move(*record));
+    return true;
+}
+
+std::shared_ptr<UserData> UserData::ReadUserData() {
+    std::string error;
+    const std::optional<std::string> text =
+        platform::Storage::readFile(filePath(), &error, platform::Storage::kRecordLimit);
+    std::optional<UserData> record;
+    if (text) record = UserDataJson::parse(*text, &error);
     if (!record) {
-        std::fprintf(stderr, "User.json could not be parsed: %s\n", error.c_str());
+        std::fprintf(stderr, "pawhouse: User.json could not be loaded: %s\n", error.c_str());
         return nullptr;
-    }
-    if (atStart) {
-        record->settleStamps(repairs);
-        if (!repairs.empty()) keepRepairedCopy(*text, repairs);
     }
     Instance = std::make_shared<UserData>(std::move(*record));
     return Instance;
@@ -168,8 +212,7 @@ void UserData::keepRepairedCopy(const std::string& text, const std::vector<std::
     const std::filesystem::path path = filePath();
     const std::string base = path.string() + asideSuffix(".repaired-");
     std::string copy = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(copy, ec) && n < 1000; ++n)
+    for (int n = 1; platform::Storage::exists(copy) && n < 1000; ++n)
         copy = base + "-" + std::to_string(n);
     std::string error;
     if (platform::Storage::writeFileAtomic(copy, text, &error)) {
@@ -190,21 +233,60 @@ bool UserData::writeFile(const UserData& record) {
     const std::filesystem::path path = filePath();
     if (platform::Storage::writeFileAtomic(path, UserDataJson::serialise(record), &error)) {
         platform::SyncCheckpoint::saved(path);
+        if (std::optional<std::string> line = saveTrouble_.succeeded())
+            std::fprintf(stderr, "%s\n", line->c_str());
         return true;
     }
-    std::fprintf(stderr, "User.json was not saved (%s); the change is kept and saved with the next change\n",
-                 error.c_str());
+    // A save may run every frame: a disk that stays full must not fill the terminal as well.
+    if (std::optional<std::string> line = saveTrouble_.failed(error, secondsNow()))
+        std::fprintf(stderr, "%s\n", line->c_str());
     return false;
+}
+
+void UserData::readBack(const UserData& saved) {
+    std::string error;
+    const std::optional<std::string> text =
+        platform::Storage::readFile(filePath(), &error, platform::Storage::kRecordLimit);
+    std::vector<std::string> repairs;
+    std::optional<UserData> record;
+    if (text) record = UserDataJson::parse(*text, &error, &repairs);
+    if (!record) {
+        // Reading back a file we could not read would lose the change: keep a fresh copy instead.
+        reportReadBack("it does not read back: " + error);
+        Instance = std::make_shared<UserData>(saved);
+        return;
+    }
+    // The file holds exactly the record, or the save has a fault: a value the file cannot hold.
+    if (!repairs.empty() || *record != saved) {
+        std::string what;
+        for (const std::string& r : repairs)
+            what += (what.empty() ? "" : ", ") + r;
+        reportReadBack("it reads back changed: " + (what.empty() ? std::string("values differ") : what));
+    }
+    Instance = std::make_shared<UserData>(std::move(*record));
+}
+
+void UserData::reportReadBack(const std::string& fault) {
+    if (std::optional<std::string> line = readBackTrouble_.failed(fault, secondsNow()))
+        std::fprintf(stderr, "%s\n", line->c_str());
+}
+
+double UserData::secondsNow() {
+    return static_cast<double>(platform::Clock::localNow().utc().microsecondsSinceEpoch()) / 1e6;
 }
 
 void UserData::UpdateUserData() { UpdateUserData(nullptr); }
 
 void UserData::UpdateUserData(const std::function<void()>& callback) {
     if (!Instance) {
-        std::fprintf(stderr, "UpdateUserData before the record was loaded; ignored\n");
+        std::fprintf(stderr, "pawhouse: UpdateUserData before the record was loaded; ignored\n");
         return;
     }
     if (callback) callback();
-    // Reading back a file we failed to write would lose the change: keep a fresh copy instead.
-    if (!writeFile(*Instance) || !ReadUserData()) Instance = std::make_shared<UserData>(*Instance);
+    const std::shared_ptr<UserData> saved = Instance;
+    if (!writeFile(*saved)) {
+        Instance = std::make_shared<UserData>(*saved);
+        return;
+    }
+    readBack(*saved);
 }

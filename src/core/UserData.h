@@ -5,10 +5,13 @@
 #include "core/FoodData.h"
 #include "core/Need.h"
 #include "core/Quest.h"
+#include "platform/storage/RepeatedFailure.h"
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,18 +86,25 @@ public:
     void raiseNeed(Need need, float amount);
     /// Marks the quest completed; a record whose list lacks it is left as it is.
     void completeQuest(Quest quest);
+    // --- counts: coins, stock, rewards, scores --------------------------------------------
+    /// The largest count the save file accepts.
+    static constexpr int kMaxCount = std::numeric_limits<int>::max();
+    /// `count` + `gain` × `times`, held within 0..kMaxCount: a gain never wraps.
+    [[nodiscard]] static int addCount(int count, int gain, int times = 1);
 
     // --- loading and saving ----------------------------------------------------------
     /// Loads or creates the save file and sets Instance (the controller calls it once).
     void Init();
-    /// Loads the file into Instance; without a file (or with a damaged one) this record becomes Instance and
-    /// is written.
+    /// Loads the file into Instance; without a file this record becomes Instance and is written. A
+    /// damaged file is set aside and the checkpoint's copy (else this record) takes its place; one
+    /// that is there but cannot be read is left alone and this session does not save.
     void InitUserData();
     /// Reads the file into a new record that becomes Instance; nullptr (Instance untouched) when it cannot.
     static std::shared_ptr<UserData> ReadUserData();
     /// Saves Instance unchanged, then reloads it.
     static void UpdateUserData();
-    /// Runs `callback` on Instance, then saves and reloads.
+    /// Runs `callback` on Instance, then saves and reloads. A record that reads back other than
+    /// it was saved is a fault, reported on stderr.
     static void UpdateUserData(const std::function<void()>& callback);
 
     /// The save file: the data directory + "/User.json".
@@ -104,7 +114,8 @@ public:
     [[nodiscard]] static std::vector<FoodData> defaultFoods();
     [[nodiscard]] static std::vector<DailyQuestData> defaultQuests();
 
-    /// True when this session keeps the file on the disk as it is (it could not be kept aside).
+    /// True when this session keeps the file on the disk as it is (it could not be read, or not be
+    /// set aside).
     [[nodiscard]] static bool savesBlocked() { return saveBlocked_; }
 
     friend bool operator==(const UserData&, const UserData&) = default;
@@ -112,10 +123,22 @@ public:
 private:
     static void assignNeed(float& field, float value);
     static bool writeFile(const UserData& record);
-    static std::shared_ptr<UserData> readRecord(bool atStart);
+    static void readBack(const UserData& saved);
+    // Parses the file's text at start-up into Instance, repairing and reporting; false when damaged.
+    static bool adopt(const std::string& text, std::string& error);
+    void setAsideDamaged(const std::string& why);
+    static std::optional<UserData> readCheckpointCopy();
     void settleStamps(std::vector<std::string>& repairs);
     static void keepRepairedCopy(const std::string& text, const std::vector<std::string>& repairs);
+    static void reportReadBack(const std::string& fault);
+    static double secondsNow();
 
-    // Set when the file on the disk must not be replaced this session (it could not be kept aside).
+    // Set when the file on the disk must not be replaced this session.
     static inline bool saveBlocked_ = false;
+    static inline platform::RepeatedFailure saveTrouble_{
+        {"pawhouse: User.json was not saved", "the change is kept and goes with the next save that works",
+         "failed saves", "pawhouse: User.json saved again"}};
+    static inline platform::RepeatedFailure readBackTrouble_{{"pawhouse: a fault in the save of User.json",
+                                                              "the record as read back is kept",
+                                                              "faulty saves", ""}};
 };

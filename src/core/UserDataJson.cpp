@@ -166,7 +166,7 @@ struct IntRange {
 
 // Coins, costs, rewards, scores and counts are never negative; a few fields have tighter bounds.
 IntRange rangeOf(const MemberName& name) {
-    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMax = UserData::kMaxCount;
     if (!name.list.empty()) return {0, kMax};
     if (name.key == "demonStage") return {-1, 4};
     if (name.key == "numOfFoodEaten") return {0, 50};
@@ -456,6 +456,8 @@ std::optional<UserData> UserDataJson::parse(std::string_view text, std::string* 
                                             std::vector<std::string>* repairs) {
     if (const LastWritten& last = lastWritten(); last.valid && text == last.text)
         return last.record; // a record is its saved fields and nothing else
+    // Editors on some systems start UTF-8 files with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const RepairLog log(repairs);
     auto invalid = [&]() -> std::optional<UserData> {
         if (error) *error = "not valid JSON";

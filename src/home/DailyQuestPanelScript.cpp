@@ -37,7 +37,7 @@ bool payReward(int index, int times) {
     if (!claimable(index)) return false;
     UserData::UpdateUserData([index, times] {
         DailyQuestData& q = *quest(index);
-        UserData::Instance->coin += times * q.reward;
+        UserData::Instance->coin = UserData::addCount(UserData::Instance->coin, q.reward, times);
         q.rewardReceived = true;
     });
     return true;

@@ -229,7 +229,8 @@ void UIScript::onChangeCharacter() {
 void UIScript::onUnlockStep() {
     if (AdMgr::Instance) AdMgr::Instance->FireEvent("Reward_Skin_Show");
     UserData::UpdateUserData([this] {
-        UserData::Instance->changeCharacterCount += 1;
+        UserData::Instance->changeCharacterCount =
+            UserData::addCount(UserData::Instance->changeCharacterCount, 1);
         updateCounterText();
     });
     showCharactersSlider();

@@ -189,7 +189,7 @@ void CharacterScript::checkProgress() {
         if (UserData::Instance->need(row.need) < kFull) continue;
         UserData::UpdateUserData([&row] {
             UserData& data = *UserData::Instance;
-            data.coin += row.coins;
+            data.coin = UserData::addCount(data.coin, row.coins);
             data.*row.rewardFlag = true;
             data.completeQuest(row.maximizeQuest);
         });

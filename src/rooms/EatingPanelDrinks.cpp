@@ -42,7 +42,7 @@ void gulp() {
 void EatingPanelScript::setDemonStage() {
     UserData& data = *UserData::Instance;
     if (data.demonStage >= 0 && data.demonStage < static_cast<int>(kPoisonThreshold.size())) {
-        data.numOfPoisonDrank += 1;
+        data.numOfPoisonDrank = UserData::addCount(data.numOfPoisonDrank, 1);
         const int threshold = kPoisonThreshold[static_cast<std::size_t>(data.demonStage)];
         // A count already past the threshold (an edited save) changes the form too, rather than
         // leaving poison without effect for good.
@@ -78,7 +78,7 @@ void EatingPanelScript::drinkFairy() {
             stop("themeDemon");
         }
     } else if (data.demonStage == 0) {
-        data.numOfFairyDrank += 1;
+        data.numOfFairyDrank = UserData::addCount(data.numOfFairyDrank, 1);
         if (data.numOfFairyDrank < kFairyToAngel) {
             stop("themeAngel");
             stop("themeDemon");

@@ -245,7 +245,7 @@ void EatingPanelScript::feedHeldFood() {
 
 void EatingPanelScript::eatFood() {
     if (UserData::Instance && UserData::Instance->numOfFoodEaten < kMaxWeight) {
-        UserData::Instance->numOfFoodEaten += 1;
+        UserData::Instance->numOfFoodEaten = UserData::addCount(UserData::Instance->numOfFoodEaten, 1);
         setSliderValue();
     }
     playEating();

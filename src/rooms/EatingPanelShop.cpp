@@ -79,7 +79,7 @@ void EatingPanelScript::buyFood(int index) {
     UserData::UpdateUserData([self, i] {
         UserData& data = *UserData::Instance;
         data.coin -= data.listFoods[i].cost;
-        data.listFoods[i].amount += 1;
+        data.listFoods[i].amount = UserData::addCount(data.listFoods[i].amount, 1);
         if (!self) return;
         self->setCoinText();
         if (GameObject* row = self->shopRow(i))
@@ -115,7 +115,10 @@ void EatingPanelScript::bonusCoins() {
     platform::Ref<EatingPanelScript> self(this);
     AdMgr::Instance->OnRewardView(
         [self] {
-            if (UserData::Instance) UserData::UpdateUserData([] { UserData::Instance->coin += kBonusCoins; });
+            if (UserData::Instance)
+                UserData::UpdateUserData([] {
+                    UserData::Instance->coin = UserData::addCount(UserData::Instance->coin, kBonusCoins);
+                });
             if (self) self->setCoinText();
         },
         [] {});

@@ -360,4 +360,21 @@ TEST_F(MediationAdsTest, RemoveAdsLoadsOnlyRewardedAdsAndNoManagerSkipsTheDelaye
     }
 }
 
+// The manager and the adapter both need the asset; it is read once, so each problem with it is
+// named once.
+TEST_F(MediationAdsTest, EachProblemOfTheAssetIsNamedOnce) {
+    testing::internal::CaptureStderr();
+    start({{"AdTimeDelay", -5}, {"Android_Inter", 7}});
+    const std::string said = testing::internal::GetCapturedStderr();
+    auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"AdTimeDelay\" = -5 is out of range"), 1u) << said;
+    EXPECT_EQ(count("\"Android_Inter\" has the wrong type"), 1u) << said;
+    EXPECT_EQ(mgr().timeDelayAds(), 0);
+}
+
 } // namespace

@@ -52,8 +52,12 @@ protected:
     }
     static std::vector<std::string> asideFiles(const fs::path& data) {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(data))
-            if (e.path().filename().string() != "User.json") names.push_back(e.path().filename().string());
+        // The folder's lock and the checkpoint's synced copy are the game's own, not kept-aside saves.
+        for (const auto& e : fs::directory_iterator(data)) {
+            const std::string name = e.path().filename().string();
+            if (name != "User.json" && name != "pawhouse.lock" && name != "User.json.checkpoint")
+                names.push_back(name);
+        }
         return names;
     }
 };

@@ -66,7 +66,7 @@ TEST(CrashConsistencyTest, AKilledSaveLeavesAWholeRecordThatWasSaved) {
             temporariesLeft += entry.path().filename().string().find(".tmp-") != std::string::npos;
     }
     std::cout << "temporary files left by the kills: " << temporariesLeft << "\n";
-    platform::Storage::removeStaleTemporaries(UserData::filePath());
+    UserData().Init(); // the next start
     for (const auto& entry : std::filesystem::directory_iterator(world.dataDir()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }

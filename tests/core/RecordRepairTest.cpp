@@ -6,6 +6,7 @@
 #include "support/GameWorld.h"
 
 #include "platform/clock/StampText.h"
+#include "platform/storage/SyncCheckpoint.h"
 
 #include <gtest/gtest.h>
 
@@ -116,14 +117,103 @@ TEST_F(RecordRepairTest, AnUnreadableStampIsRenewedSoItsNeedDecaysAgain) {
     EXPECT_NE(readText(UserData::filePath()).find(UserData::Instance->lastGameTime), std::string::npos);
 }
 
-TEST_F(RecordRepairTest, AFifoAtTheSavePathIsSetAsideWithoutHanging) {
-    ASSERT_EQ(::mkfifo(UserData::filePath().c_str(), 0600), 0);
+// What the game finds at the save path at start, and what it does: loads it, sets it aside (only
+// a file read whole that is no record), restores the checkpoint's copy, or leaves it alone.
+enum class Outcome { Loaded, SetAside, Restored, LeftAlone };
+
+struct SaveFileCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    Outcome outcome;
+    const char* said; // part of what stderr says; "" for silence
+};
+
+std::string recordWithCoins(int coins) {
+    UserData record;
+    record.coin = coins;
+    return UserDataJson::serialise(record);
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class SaveFileTest : public RecordRepairTest, public testing::WithParamInterface<SaveFileCase> {};
+
+TEST_P(SaveFileTest, OnlyAFileReadWholeThatIsNoRecordIsSetAside) {
+    const std::filesystem::path file = UserData::filePath();
+    GetParam().make(file);
+    struct stat before {};
+    ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+    const std::string bytes = std::filesystem::is_regular_file(file) ? readText(file) : "";
+
     testing::internal::CaptureStderr();
     UserData().Init();
-    (void)testing::internal::GetCapturedStderr();
-    EXPECT_EQ(filesNamed(".corrupt-").size(), 1u);
-    EXPECT_TRUE(std::filesystem::is_regular_file(UserData::filePath()));
-    EXPECT_FALSE(UserData::savesBlocked());
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(UserData::Instance);
+    if (*GetParam().said == '\0') {
+        EXPECT_EQ(said, "");
+    } else {
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+    }
+    const auto aside = filesNamed(".corrupt-");
+    switch (GetParam().outcome) {
+    case Outcome::Loaded:
+        EXPECT_EQ(UserData::Instance->coin, 321);
+        EXPECT_TRUE(aside.empty());
+        break;
+    case Outcome::SetAside:
+    case Outcome::Restored:
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readText(aside[0]), bytes) << "kept byte for byte";
+        EXPECT_EQ(UserData::Instance->coin, GetParam().outcome == Outcome::Restored ? 654 : 0);
+        EXPECT_EQ(UserDataJson::parse(readText(file))->coin, UserData::Instance->coin);
+        break;
+    case Outcome::LeftAlone: {
+        EXPECT_TRUE(aside.empty());
+        EXPECT_TRUE(UserData::savesBlocked());
+        UserData::UpdateUserData([] { UserData::Instance->coin = 9; });
+        struct stat after {};
+        ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same thing is still there";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(UserData::Instance->coin, 9) << "the session still plays";
+        break;
+    }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFileTest,
+    testing::Values(
+        SaveFileCase{"ByteOrderMark",
+                     [](const auto& f) { writeBytes(f, "\xEF\xBB\xBF" + recordWithCoins(321)); },
+                     Outcome::Loaded, ""},
+        SaveFileCase{"Empty", [](const auto& f) { writeBytes(f, ""); }, Outcome::SetAside, "damaged"},
+        SaveFileCase{"Truncated", [](const auto& f) { writeBytes(f, recordWithCoins(321).substr(0, 300)); },
+                     Outcome::SetAside, "a new record started"},
+        SaveFileCase{"ZerosAfterARecord",
+                     [](const auto& f) { writeBytes(f, recordWithCoins(321) + std::string(64, '\0')); },
+                     Outcome::SetAside, "damaged"},
+        SaveFileCase{"TwoByteOrderMarks",
+                     [](const auto& f) { writeBytes(f, "\xEF\xBB\xBF\xEF\xBB\xBF" + recordWithCoins(321)); },
+                     Outcome::SetAside, "damaged"},
+        SaveFileCase{"OverTheCap", [](const auto& f) { writeBytes(f, std::string(2u << 20, ' ')); },
+                     Outcome::SetAside, "damaged"},
+        SaveFileCase{"TornWithACheckpoint",
+                     [](const auto& f) {
+                         writeBytes(platform::SyncCheckpoint::copyOf(f), recordWithCoins(654));
+                         writeBytes(f, recordWithCoins(700).substr(0, 200));
+                     },
+                     Outcome::Restored, "the last checkpoint was restored"},
+        SaveFileCase{"Fifo", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+                     Outcome::LeftAlone, "is a FIFO"},
+        SaveFileCase{"Folder", [](const auto& f) { std::filesystem::create_directory(f); },
+                     Outcome::LeftAlone, "is a folder"},
+        SaveFileCase{"DanglingLink",
+                     [](const auto& f) { std::filesystem::create_symlink(f.string() + ".gone", f); },
+                     Outcome::LeftAlone, "link to"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

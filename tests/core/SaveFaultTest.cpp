@@ -8,9 +8,11 @@
 
 #include "platform/services/AnalyticsClient.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/SyncCheckpoint.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -66,27 +68,146 @@ TEST_P(SaveFaultTest, OldFileStaysWholeAndTheNextSaveWritesTheChange) {
         EXPECT_EQ(said, "");
     }
     for (const auto& entry : std::filesystem::directory_iterator(world.dataDir()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+        EXPECT_NE(entry.path().filename().string().rfind("User.json.tmp-", 0), 0u) << entry.path();
 
     UserData::UpdateUserData();
     EXPECT_EQ(UserDataJson::parse(readText(UserData::filePath()))->coin, 25) << "the next save writes it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveFaultTest,
-                         testing::Values(SaveCase{"OpenDiskFull", {Call::Open, 1, ENOSPC}, true},
-                                         SaveCase{"OpenReadOnly", {Call::Open, 1, EROFS}, true},
-                                         SaveCase{"OpenInterrupted", {Call::Open, 1, EINTR}, false},
-                                         SaveCase{"WriteDiskFull", {Call::Write, 1, ENOSPC}, true},
-                                         SaveCase{"WriteIoError", {Call::Write, 1, EIO}, true},
-                                         SaveCase{"WriteTooLarge", {Call::Write, 1, EFBIG}, true},
-                                         SaveCase{"WriteInterrupted", {Call::Write, 1, EINTR}, false},
-                                         SaveCase{"ShortWrite", {Call::Write, 1, 0, true}, false},
-                                         SaveCase{"EveryWriteShort", {Call::Write, 1, 0, true, true}, false},
-                                         SaveCase{"CloseIoError", {Call::Close, 1, EIO}, true},
-                                         SaveCase{"RenameReadOnly", {Call::Rename, 1, EROFS}, true},
-                                         SaveCase{"RenameIoError", {Call::Rename, 1, EIO}, true},
-                                         SaveCase{"RenameInterrupted", {Call::Rename, 1, EINTR}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFaultTest,
+    testing::Values(SaveCase{"OpenDiskFull", {Call::Open, 1, ENOSPC}, true},
+                    SaveCase{"OpenReadOnly", {Call::Open, 1, EROFS}, true},
+                    SaveCase{"OpenInterrupted", {Call::Open, 1, EINTR}, false},
+                    SaveCase{"WriteDiskFull", {Call::Write, 1, ENOSPC}, true},
+                    SaveCase{"WriteIoError", {Call::Write, 1, EIO}, true},
+                    SaveCase{"WriteTooLarge", {Call::Write, 1, EFBIG}, true},
+                    SaveCase{"WriteInterrupted", {Call::Write, 1, EINTR}, false},
+                    SaveCase{"ShortWrite", {Call::Write, 1, 0, true}, false},
+                    SaveCase{"EveryWriteShort", {Call::Write, 1, 0, true, true}, false},
+                    SaveCase{"CloseIoError", {Call::Close, 1, EIO}, true},
+                    SaveCase{"RenameReadOnly", {Call::Rename, 1, EROFS}, true},
+                    SaveCase{"RenameIoError", {Call::Rename, 1, EIO}, true},
+                    SaveCase{"RenameInterrupted", {Call::Rename, 1, EINTR}, false},
+                    SaveCase{"OpenAlwaysInterrupted", {Call::Open, 1, EINTR, false, true}, true},
+                    SaveCase{"WriteAlwaysInterrupted", {Call::Write, 1, EINTR, false, true}, true},
+                    SaveCase{"RenameAlwaysInterrupted", {Call::Rename, 1, EINTR, false, true}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFailureLinesTest, AFailingSaveSaysSoOnceThenOnceAMinuteWithTheCountAndOnceWhenItSavesAgain) {
+    testsupport::GameWorld world;
+    UserData().Init();
+    testing::internal::CaptureStderr();
+    {
+        testsupport::FaultyFileCalls faults({Call::Open, 1, ENOSPC, false, true});
+        // A save a second for four minutes, as sleeping on a full disk does (and faster).
+        for (int i = 0; i < 240; ++i) {
+            UserData::UpdateUserData([i] { UserData::Instance->coin = i; });
+            world.clock().advance(platform::TimeSpan::fromSeconds(1));
+        }
+    }
+    UserData::UpdateUserData();
+    std::istringstream said(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(said, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("User.json was not saved"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("No space left on device"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("61 failed saves"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("121 failed saves"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("181 failed saves"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find("saved again after 240 failed saves"), std::string::npos) << lines[4];
+    EXPECT_EQ(UserDataJson::parse(readText(UserData::filePath()))->coin, 239);
+}
+
+// A record the file cannot hold as it is: what reads back differs from what was saved. That is a
+// fault of the game, named once, never a repair made in silence.
+struct ReadBackCase {
+    const char* name;
+    void (*change)(UserData&);
+    const char* named;
+};
+
+class ReadBackFaultTest : public testing::TestWithParam<ReadBackCase> {
+protected:
+    testsupport::GameWorld world;
+};
+
+TEST_P(ReadBackFaultTest, ARecordThatReadsBackChangedIsReportedOnce) {
+    UserData().Init();
+    testing::internal::CaptureStderr();
+    UserData::UpdateUserData([] { GetParam().change(*UserData::Instance); });
+    UserData::UpdateUserData([] { GetParam().change(*UserData::Instance); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesOf(said), 1) << said;
+    EXPECT_NE(said.find("fault"), std::string::npos) << said;
+    EXPECT_NE(said.find(GetParam().named), std::string::npos) << said;
+    EXPECT_EQ(UserDataJson::parse(readText(UserData::filePath())), *UserData::Instance)
+        << "the record in play is the one the file gives back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBackFaultTest,
+    testing::Values(ReadBackCase{"NegativeCoins", [](UserData& d) { d.coin = -5; }, "coin"},
+                    ReadBackCase{"NoSuchForm", [](UserData& d) { d.demonStage = 9; }, "demonStage"},
+                    ReadBackCase{"NeedNotANumber", [](UserData& d) { d.GameProgress = std::nanf(""); },
+                                 "values differ"},
+                    ReadBackCase{"UnknownFood", [](UserData& d) { d.listFoods[0].name = "pizza"; }, "pizza"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save file that is there but cannot be opened or read at start: a passing error is tried
+// again; a lasting one leaves the file as it is (it may be whole) and says what to do.
+struct LoadCase {
+    const char* name;
+    Fault fault;
+    const char* said; // "": loaded in silence
+};
+
+class LoadFaultTest : public testing::TestWithParam<LoadCase> {
+protected:
+    testsupport::GameWorld world;
+};
+
+TEST_P(LoadFaultTest, AnUnreadableFileIsNeverTakenForADamagedOne) {
+    UserData saved;
+    saved.coin = 321;
+    const std::string text = UserDataJson::serialise(saved);
+    std::ofstream(UserData::filePath()) << text;
+    testing::internal::CaptureStderr();
+    {
+        testsupport::FaultyFileCalls faults(GetParam().fault);
+        UserData().Init();
+        EXPECT_GE(faults.strikes(), 1) << "the fault never struck";
+    }
+    UserData::UpdateUserData([] { UserData::Instance->coin += 1; });
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const auto& entry : std::filesystem::directory_iterator(world.dataDir()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    if (*GetParam().said == '\0') {
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(UserData::Instance->coin, 322);
+        return;
+    }
+    EXPECT_EQ(linesOf(said), 1) << said;
+    EXPECT_NE(said.find(UserData::filePath().string()), std::string::npos) << said;
+    EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+    EXPECT_TRUE(UserData::savesBlocked());
+    EXPECT_EQ(readText(UserData::filePath()), text) << "left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadFaultTest,
+    testing::Values(LoadCase{"OpenIoErrorOnce", {Call::Open, 1, EIO}, ""},
+                    LoadCase{"ReadIoErrorOnce", {Call::Read, 1, EIO}, ""},
+                    LoadCase{"ReadInterruptedOnce", {Call::Read, 1, EINTR}, ""},
+                    LoadCase{"OpenIoErrorAlways", {Call::Open, 1, EIO, false, true}, "tried 3 times"},
+                    LoadCase{"ReadIoErrorAlways", {Call::Read, 1, EIO, false, true}, "disk may be failing"},
+                    LoadCase{"ReadAlwaysInterrupted", {Call::Read, 1, EINTR, false, true}, "Interrupted"},
+                    LoadCase{"PermissionDenied", {Call::Open, 1, EACCES, false, true}, "chmod u+rw"},
+                    LoadCase{
+                        "TooManyOpenFiles", {Call::Open, 1, EMFILE, false, true}, "Too many open files"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class SetAsideFaultTest : public testing::TestWithParam<int> {
 protected:
@@ -144,17 +265,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogFaultTest,
                                          LogCase{"ReadOnly", {Call::Open, 1, EROFS, false, true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CheckpointFaultTest, AFailedSyncIsReportedAndTheFileKept) {
+TEST(CheckpointFaultTest, AFailedCheckpointKeepsTheOldCopySaysSoAndIsTakenAgain) {
     testsupport::GameWorld world;
+    platform::SyncCheckpoint::runOnWorker(false); // so that the fault meets the checkpoint
     UserData().Init();
-    std::string error;
+    platform::SyncCheckpoint::flush();
+    const std::filesystem::path copy = platform::SyncCheckpoint::copyOf(UserData::filePath());
+    const std::string before = readText(copy);
+    ASSERT_TRUE(UserDataJson::parse(before));
+    UserData::UpdateUserData([] { UserData::Instance->coin = 5; });
+
+    testing::internal::CaptureStderr();
     {
         testsupport::FaultyFileCalls faults({Call::Fsync, 1, EIO});
-        EXPECT_FALSE(platform::Storage::syncFile(UserData::filePath(), &error));
+        platform::SyncCheckpoint::flush();
+        EXPECT_EQ(faults.strikes(), 1);
     }
-    EXPECT_NE(error.find("User.json"), std::string::npos) << error;
-    EXPECT_TRUE(UserDataJson::parse(readText(UserData::filePath())));
-    EXPECT_TRUE(platform::Storage::syncFile(UserData::filePath(), &error)) << error;
+    const std::string failed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readText(copy), before) << "the last good copy stays";
+    EXPECT_EQ(linesOf(failed), 1) << failed;
+    EXPECT_NE(failed.find("checkpoint not taken"), std::string::npos) << failed;
+
+    testing::internal::CaptureStderr();
+    platform::SyncCheckpoint::flush(); // still pending
+    const std::string recovered = testing::internal::GetCapturedStderr();
+    platform::SyncCheckpoint::runOnWorker(true);
+    EXPECT_EQ(UserDataJson::parse(readText(copy))->coin, 5);
+    EXPECT_NE(recovered.find("checkpoint taken again"), std::string::npos) << recovered;
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace testsupport {
 
 class FaultyFileCalls : public platform::FileCalls {
 public:
-    enum class Call { Open, Write, Rename, RenameNoReplace, Fsync, Close };
+    enum class Call { Open, Read, Write, Rename, RenameNoReplace, Fsync, Close };
     struct Fault {
         Call call = Call::Write;
         int nth = 1;             // the first matching call is 1
@@ -32,6 +32,10 @@ public:
     int open(const char* path, int flags, mode_t mode) override {
         if (hit(Call::Open)) return failed();
         return FileCalls::open(path, flags, mode);
+    }
+    ssize_t read(int fd, void* data, std::size_t size) override {
+        if (hit(Call::Read)) return failed();
+        return FileCalls::read(fd, data, size);
     }
     ssize_t write(int fd, const void* data, std::size_t size) override {
         if (hit(Call::Write)) {

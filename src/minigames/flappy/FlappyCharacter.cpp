@@ -1,6 +1,7 @@
 #include "minigames/flappy/FlappyCharacter.h"
 
 #include "core/AudioManager.h"
+#include "core/UserData.h"
 #include "minigames/flappy/TubeScript.h"
 #include "minigames/frame/ContactTags.h"
 #include "platform/core/GameObject.h"
@@ -67,7 +68,7 @@ void FlappyCharacter::OnTriggerEnter(platform::Collider& other) {
     if (isDead) return;
     const std::string& tag = other.gameObject().tag;
     if (tag == ContactTags::kScore) {
-        ++score;
+        score = UserData::addCount(score, 1);
         if (currentScoreText) currentScoreText->text = std::to_string(score);
         play("point");
     } else if (tag == ContactTags::kObstacle) {

@@ -168,7 +168,7 @@ void MiniGameScript::onBonus() {
             // The scene changed while the ad played: the coins are still owed.
             if (purse->bonusPaid) return;
             purse->bonusPaid = true;
-            pay(purse->basePaid ? purse->reward : 2 * purse->reward);
+            pay(UserData::addCount(0, purse->reward, purse->basePaid ? 1 : 2));
         },
         [] {});
 }
@@ -178,9 +178,9 @@ void MiniGameScript::onBonusReward() {
     purse_->bonusPaid = true;
     const int reward = coinReward();
     // A claim that ran while the ad played has paid the base reward already.
-    pay(purse_->basePaid ? reward : 2 * reward);
+    pay(UserData::addCount(0, reward, purse_->basePaid ? 1 : 2));
     if (bonusButton) bonusButton->interactable = false;
-    setText(endCoinsText, std::to_string(2 * reward));
+    setText(endCoinsText, std::to_string(UserData::addCount(0, reward, 2)));
     playSound("Coin", 0.1f);
     logPlayTime();
 }

@@ -62,7 +62,7 @@ public:
     /// The score the end panel and the payment use.
     [[nodiscard]] virtual int runScore() const { return score; }
     /// Coins the run pays without the bonus.
-    [[nodiscard]] int coinReward() const { return runScore() * scoreToMoney; }
+    [[nodiscard]] int coinReward() const { return UserData::addCount(0, runScore(), scoreToMoney); }
     /// The started flag is set (false for a game without one).
     [[nodiscard]] bool runStarted() const { return started_ && *started_; }
     /// The ended flag is set (false for a game without one).

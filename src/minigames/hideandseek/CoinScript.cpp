@@ -1,6 +1,7 @@
 #include "minigames/hideandseek/CoinScript.h"
 
 #include "core/AudioManager.h"
+#include "core/UserData.h"
 #include "minigames/hideandseek/HideAndSeekController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -12,7 +13,7 @@ void CoinScript::Update() {
 
 void CoinScript::OnTriggerEnter(platform::Collider& other) {
     if (other.gameObject().name != kTaker || !gameObject().activeSelf()) return;
-    HideAndSeekController::score += kValue;
+    HideAndSeekController::score = UserData::addCount(HideAndSeekController::score, kValue);
     gameObject().setActive(false);
     if (AudioManager* audio = AudioManager::Instance.get()) audio->Play("point", false, 1.0f);
 }

@@ -1,6 +1,7 @@
 #include "minigames/jump/JumpCharacterScript.h"
 
 #include "core/AudioManager.h"
+#include "core/UserData.h"
 #include "minigames/jump/PlatformControllerScript.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -119,7 +120,7 @@ void JumpCharacterScript::Gravity() {
 
 void JumpCharacterScript::Jumping() {
     if (!grounded) return;
-    score += 1;
+    score = UserData::addCount(score, 1);
     if (currentScoreText) currentScoreText->text = std::to_string(score);
     oldY = transform().position().y;
     yvelocity = jumpPower;

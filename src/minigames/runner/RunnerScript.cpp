@@ -1,6 +1,7 @@
 #include "minigames/runner/RunnerScript.h"
 
 #include "core/AudioManager.h"
+#include "core/UserData.h"
 #include "minigames/frame/ContactTags.h"
 #include "minigames/runner/RunFloorScript.h"
 #include "platform/animation/Animator.h"
@@ -57,7 +58,7 @@ void RunnerScript::OnTriggerEnter(platform::Collider& other) {
 }
 
 void RunnerScript::collect(platform::GameObject& coin) {
-    score += 1;
+    score = UserData::addCount(score, 1);
     if (AudioManager* audio = AudioManager::Instance.get()) audio->Play("point", false, 1.0f);
     coin.setActive(false);
     if (currentScoreText) currentScoreText->text = std::to_string(score);

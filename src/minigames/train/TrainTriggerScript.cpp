@@ -1,6 +1,7 @@
 #include "minigames/train/TrainTriggerScript.h"
 
 #include "core/AudioManager.h"
+#include "core/UserData.h"
 #include "minigames/frame/ContactTags.h"
 #include "minigames/train/TrainScript.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,7 @@ void TrainTriggerScript::OnTriggerEnter(platform::Collider& other) {
         return;
     }
     if (thing.tag == ContactTags::kScore && thing.activeSelf()) {
-        trainScript->score += 1;
+        trainScript->score = UserData::addCount(trainScript->score, 1);
         thing.setActive(false);
         if (currentScoreText) currentScoreText->text = std::to_string(trainScript->score);
         if (AudioManager* audio = AudioManager::Instance.get()) audio->Play("point", false, 1.0f);

@@ -60,10 +60,8 @@ AnalyticsClient::DependencyStatus statusForErrno(int error) {
 
 AnalyticsClient::DependencyStatus runCheck(const fs::path& directory) {
     std::error_code error;
-    fs::create_directories(directory, error);
-    if (error) return statusForErrno(error.value());
-    const fs::path file = directory / kEventFile;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (!Storage::createPrivateFolder(directory, error)) return statusForErrno(error.value());
+    const int fd = Storage::openToAppend(directory / kEventFile);
     if (fd < 0) return statusForErrno(errno);
     ::close(fd);
     return AnalyticsClient::DependencyStatus::Available;

@@ -174,13 +174,19 @@ std::optional<std::string> AppInfo::storePageUrl() {
 
 bool AppInfo::isHostName(std::string_view host) {
     const std::size_t colon = host.find(':');
-    const std::string_view name = host.substr(0, colon);
+    std::string_view name = host.substr(0, colon);
     if (colon != std::string_view::npos) {
         const std::string_view port = host.substr(colon + 1);
         if (port.empty() || port.size() > 5) return false;
-        for (const char c : port)
+        unsigned number = 0;
+        for (const char c : port) {
             if (c < '0' || c > '9') return false;
+            number = number * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (number == 0 || number > 65535) return false;
     }
+    // A fully qualified name ends in a dot ("play.google.com."): the root's empty label.
+    if (name.size() > 1 && name.back() == '.') name.remove_suffix(1);
     if (name.empty() || name.size() > 253) return false;
     std::size_t labelStart = 0;
     for (std::size_t i = 0; i <= name.size(); ++i) {

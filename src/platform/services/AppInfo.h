@@ -59,8 +59,8 @@ public:
     /// The store's details page of this application: https, the store host, the details path and
     /// "id" = the identifier; nothing when the asset names no store host.
     [[nodiscard]] static std::optional<std::string> storePageUrl();
-    /// Whether `host` is a plain host name: dot-separated labels of letters, digits and '-',
-    /// optionally followed by ":" and a port number.
+    /// Whether `host` is a plain host name: dot-separated labels of letters, digits and '-' (and
+    /// the trailing dot of a fully qualified name), optionally followed by ":" and a port 1..65535.
     [[nodiscard]] static bool isHostName(std::string_view host);
     /// `text` with every byte but letters, digits and "-._~" written as %XX.
     [[nodiscard]] static std::string urlEncode(std::string_view text);

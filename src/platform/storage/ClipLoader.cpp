@@ -18,10 +18,12 @@ std::vector<std::shared_ptr<AudioClip>> ClipLoader::loadFolder(std::string_view 
 }
 
 std::shared_ptr<AudioClip> ClipLoader::loadFile(const std::filesystem::path& file) {
-    std::string reason;
-    const std::optional<std::string> bytes = Storage::readFile(file, &reason);
+    ReadFailure failure;
+    const std::optional<std::string> bytes = Storage::readFile(file, failure);
     if (!bytes) {
-        std::fprintf(stderr, "pawhouse: sound clip %s left out: %s\n", file.c_str(), reason.c_str());
+        if (Resources::firstReportOf(file))
+            std::fprintf(stderr, "pawhouse: sound clip %s left out: %s\n", file.c_str(),
+                         failure.reason.c_str());
         return nullptr;
     }
     WavResult result =

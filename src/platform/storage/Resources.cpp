@@ -56,6 +56,7 @@ bool hasExtension(const fs::path& file, std::initializer_list<std::string_view> 
 } // namespace
 
 void Resources::setRoot(fs::path root) {
+    reported_.clear(); // other assets, other reports
     RootState& state = rootState();
     state.chosen = !root.empty();
     state.path = std::move(root);
@@ -89,7 +90,9 @@ std::vector<fs::path> Resources::listFolder(std::string_view folder,
         if (!hasExtension(it->path(), extensions)) continue;
         if (!it->is_regular_file(typeError)) {
             // Named like an asset but not a file (a folder, a device): say so rather than lose it quietly.
-            std::fprintf(stderr, "pawhouse: asset %s is not a regular file; skipped\n", it->path().c_str());
+            if (firstReportOf(it->path()))
+                std::fprintf(stderr, "pawhouse: asset %s is not a regular file; skipped\n",
+                             it->path().c_str());
             continue;
         }
         files.push_back(it->path());
@@ -119,6 +122,10 @@ std::optional<nlohmann::ordered_json> Resources::loadConfig(std::string_view nam
                      failure.what());
         return std::nullopt;
     }
+}
+
+bool Resources::firstReportOf(const fs::path& file) {
+    return reported_.insert(file.lexically_normal().native()).second;
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,12 @@ public:
     // The configuration asset root()/<name>.json with its member order kept; nothing, and one
     // line on stderr naming the file, when it is missing or not valid JSON.
     static std::optional<nlohmann::ordered_json> loadConfig(std::string_view name);
+    // True the first time it is asked about a file: a broken asset is named once in a run, by
+    // whichever loader meets it first.
+    [[nodiscard]] static bool firstReportOf(const std::filesystem::path& file);
+
+private:
+    static inline std::set<std::string> reported_;
 };
 
 } // namespace platform

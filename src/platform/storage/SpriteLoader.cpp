@@ -53,12 +53,16 @@ const Entry& entryFor(std::string_view path) {
     const fs::path file = resolve(path);
     auto [it, added] = cache().try_emplace(file.native());
     if (!added) return it->second;
-    std::string reason;
-    const std::optional<std::string> bytes = Storage::readFile(file, &reason);
+    ReadFailure failure;
+    const std::optional<std::string> bytes = Storage::readFile(file, failure);
     if (!bytes) {
-        std::fprintf(stderr, "pawhouse: picture %s is missing: %s\n", file.c_str(), reason.c_str());
+        if (Resources::firstReportOf(file))
+            std::fprintf(stderr, "pawhouse: picture %s %s: %s\n", file.c_str(),
+                         failure.kind == ReadFailure::Kind::Missing ? "is missing" : "cannot be read",
+                         failure.reason.c_str());
         return it->second;
     }
+    std::string reason;
     auto texture = SpriteLoader::decode(*bytes, std::string(path), &reason);
     if (!texture) {
         std::fprintf(stderr, "pawhouse: picture %s cannot be read: %s\n", file.c_str(), reason.c_str());

@@ -3,15 +3,18 @@
 #include "platform/storage/FileCalls.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -30,6 +33,8 @@ DataDirectory& dataDirectoryState() {
     static DataDirectory state;
     return state;
 }
+
+FileCalls& calls() { return FileCalls::current(); }
 
 fs::path homeDirectory() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -57,14 +62,28 @@ void setError(std::string* error, const std::string& message) {
     if (error != nullptr) *error = message;
 }
 
+// An interrupted call is tried again, but not for ever: a signal storm ends in the failure path.
+constexpr int kInterruptedTries = 64;
+// A whole read that met an I/O error is tried this often, a moment apart, before it counts.
+constexpr int kReadTries = 3;
+constexpr std::chrono::milliseconds kReadRetryPause{20};
+
+template <class Call> auto retryInterrupted(Call call) {
+    auto result = call();
+    for (int tries = 1; result < 0 && errno == EINTR && tries < kInterruptedTries; ++tries)
+        result = call();
+    return result;
+}
+
 // Writes all bytes, retrying short writes and interrupted calls; false with errno set on failure.
 bool writeAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
     std::size_t remaining = bytes.size();
+    int interrupted = 0;
     while (remaining > 0) {
-        const ssize_t written = FileCalls::current().write(fd, data, remaining);
+        const ssize_t written = calls().write(fd, data, remaining);
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR && ++interrupted < kInterruptedTries) continue;
             return false;
         }
         if (written == 0) {
@@ -79,30 +98,29 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // Closes the descriptor; on Linux an interrupted close has still released it, so it is never
 // retried (that could close a descriptor another open just received).
-bool closeChecked(int fd) { return FileCalls::current().close(fd) == 0 || errno == EINTR; }
+bool closeChecked(int fd) { return calls().close(fd) == 0 || errno == EINTR; }
 
 int openRetrying(const char* path, int flags, mode_t mode) {
-    int fd = -1;
-    do {
-        fd = FileCalls::current().open(path, flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return retryInterrupted([&] { return calls().open(path, flags, mode); });
 }
 
 int renameRetrying(const char* from, const char* to) {
-    int result = -1;
-    do {
-        result = FileCalls::current().rename(from, to);
-    } while (result != 0 && errno == EINTR);
-    return result;
+    return retryInterrupted([&] { return calls().rename(from, to); });
 }
 
 int fsyncRetrying(int fd) {
-    int result = -1;
-    do {
-        result = FileCalls::current().fsync(fd);
-    } while (result != 0 && errno == EINTR);
-    return result;
+    return retryInterrupted([&] { return calls().fsync(fd); });
+}
+
+// Creates a file no one else can read, whatever the umask; -1 with errno set.
+int createPrivate(const char* path, int flags) {
+    const int fd = openRetrying(path, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) (void)calls().fchmod(fd, 0600); // a file system without modes keeps its own
+    return fd;
+}
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
 constexpr const char* kTemporaryMarker = ".tmp-";
@@ -123,6 +141,8 @@ bool isTemporaryTail(std::string_view tail) {
 // An unguessable temporary name beside the target, as mkstemp would pick.
 std::string randomTail() {
     static std::mt19937_64 generator{std::random_device{}()};
+    static std::mutex guard; // the checkpoint's worker names its temporaries too
+    std::lock_guard lock(guard);
     std::uniform_int_distribution<std::size_t> pick(0, kTailAlphabet.size() - 1);
     std::string tail(kRandomTailLength, 'x');
     for (char& c : tail)
@@ -130,23 +150,152 @@ std::string randomTail() {
     return tail;
 }
 
-// Creates the folder and its missing parents, the last one private to the player.
-bool createPrivateDirectory(const fs::path& directory, std::error_code& error) {
-    if (fs::is_directory(directory, error)) return true;
-    error.clear();
-    if (directory.has_parent_path() && directory.parent_path() != directory) {
-        fs::create_directories(directory.parent_path(), error);
-        if (error) return false;
-    }
-    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-        error = std::error_code(errno, std::generic_category());
+bool isDirectory(const fs::path& path, int& error) {
+    struct stat info {};
+    if (calls().stat(path.c_str(), &info) != 0) {
+        error = errno;
         return false;
     }
-    if (!fs::is_directory(directory, error)) {
-        if (!error) error = std::make_error_code(std::errc::not_a_directory);
+    error = S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    return error == 0;
+}
+
+} // namespace
+
+bool Storage::createPrivateFolder(const fs::path& folder, std::error_code& error) {
+    int code = 0;
+    if (isDirectory(folder, code)) return true;
+    fs::path partial;
+    for (const fs::path& part : folder) {
+        partial /= part;
+        if (part.empty() || part == "/" || part == "." || part == "..") continue;
+        if (isDirectory(partial, code)) continue;
+        if (code != ENOENT) break;
+        if (retryInterrupted([&] { return calls().mkdir(partial.c_str(), 0700); }) == 0) {
+            (void)calls().chmod(partial.c_str(), 0700); // the umask may have taken bits away
+            code = 0;
+            continue;
+        }
+        code = errno;
+        // Made by someone else meanwhile: fine, if it is a folder.
+        if (code != EEXIST || !isDirectory(partial, code)) break;
+    }
+    if (code == 0) isDirectory(folder, code);
+    error = std::error_code(code, std::generic_category());
+    return code == 0;
+}
+
+namespace {
+
+std::optional<std::string> readOnce(const fs::path& file, ReadFailure& failure, std::size_t limit) {
+    failure = ReadFailure{};
+    auto fail = [&](ReadFailure::Kind kind, int error, const char* step, std::string reason) {
+        failure.kind = kind;
+        failure.error = error;
+        failure.step = step;
+        failure.reason = std::move(reason);
+    };
+    // Non-blocking, so that a FIFO planted at the path cannot hang the game before the type check.
+    const int fd = openRetrying(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat link {};
+        // A name that is there (a dangling link, say) is not a missing file.
+        const bool absent = error == ENOENT && calls().lstat(file.c_str(), &link) != 0;
+        fail(absent ? ReadFailure::Kind::Missing : ReadFailure::Kind::Unreadable, error, "open",
+             describeErrno(error));
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> content;
+    if (calls().fstat(fd, &info) != 0) {
+        fail(ReadFailure::Kind::Unreadable, errno, "read", describeErrno(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        failure.type = ReadFailure::typeName(info.st_mode);
+        fail(ReadFailure::Kind::NotRegular, 0, "read", "not a regular file (" + failure.type + ")");
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        fail(ReadFailure::Kind::TooLarge, 0, "read", "larger than " + std::to_string(limit) + " bytes");
+    } else {
+        content.emplace();
+        content->reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[16384];
+        int interrupted = 0;
+        while (true) {
+            const ssize_t count = calls().read(fd, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR && ++interrupted < kInterruptedTries) continue;
+            if (count < 0) {
+                fail(ReadFailure::Kind::Unreadable, errno, "read", describeErrno(errno));
+                content.reset();
+                break;
+            }
+            if (count == 0) break;
+            // The file may grow while it is read.
+            if (content->size() + static_cast<std::size_t>(count) > limit) {
+                fail(ReadFailure::Kind::TooLarge, 0, "read",
+                     "larger than " + std::to_string(limit) + " bytes");
+                content.reset();
+                break;
+            }
+            content->append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+    calls().close(fd);
+    return content;
+}
+
+bool syncFolder(const fs::path& directory, std::string* error) {
+    const int dirFd = openRetrying(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dirFd < 0) {
+        setError(error, "cannot sync " + directory.string() + ": " + describeErrno(errno));
         return false;
     }
-    return true;
+    const bool synced = fsyncRetrying(dirFd) == 0;
+    const int syncError = errno;
+    closeChecked(dirFd);
+    if (!synced) setError(error, "cannot sync " + directory.string() + ": " + describeErrno(syncError));
+    return synced;
+}
+
+// The bytes into a new temporary beside the target, then renamed over it; with `durable`, the
+// temporary reaches the disk before the rename and the folder after it.
+bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, std::string* error) {
+    if (target.empty() || !target.has_filename()) {
+        setError(error, "cannot write '" + target.string() + "': not a file name");
+        return false;
+    }
+    Storage::ignoreFileSizeSignal();
+    std::string temporary;
+    int fd = -1;
+    // A name someone planted beside the target is passed over, never written through.
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target.string() + kTemporaryMarker + randomTail();
+        fd = createPrivate(temporary.c_str(), O_WRONLY);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        setError(error, "cannot write " + target.string() + ": " + describeErrno(errno));
+        return false;
+    }
+    bool written = writeAll(fd, bytes);
+    int writeError = errno;
+    if (written && durable && fsyncRetrying(fd) != 0) {
+        written = false;
+        writeError = errno;
+    }
+    const bool closed = closeChecked(fd);
+    const int closeError = errno;
+    if (!written || !closed) {
+        setError(error,
+                 "cannot write " + target.string() + ": " + describeErrno(written ? closeError : writeError));
+        calls().unlink(temporary.c_str());
+        return false;
+    }
+    if (renameRetrying(temporary.c_str(), target.c_str()) != 0) {
+        setError(error, "cannot replace " + target.string() + ": " + describeErrno(errno));
+        calls().unlink(temporary.c_str());
+        return false;
+    }
+    return !durable || syncFolder(folderOf(target), error);
 }
 
 } // namespace
@@ -157,10 +306,10 @@ const fs::path& Storage::dataDirectory() {
         state.path = defaultDataDirectory();
         state.chosen = true;
     }
-    if (!state.created) {
+    if (!state.created && !checkPathLength(state.path)) {
         std::error_code error;
         // Failures show up, with their reason, at the first read or write.
-        state.created = createPrivateDirectory(state.path, error);
+        state.created = createPrivateFolder(state.path, error);
     }
     return state.path;
 }
@@ -172,113 +321,30 @@ void Storage::setDataDirectory(fs::path directory) {
     state.created = false;
 }
 
+std::optional<std::string> Storage::readFile(const fs::path& file, ReadFailure& failure, std::size_t limit) {
+    for (int attempt = 1;; ++attempt) {
+        std::optional<std::string> content = readOnce(file, failure, limit);
+        failure.attempts = attempt;
+        const bool transient =
+            failure.kind == ReadFailure::Kind::Unreadable && (failure.error == EIO || failure.error == EINTR);
+        if (content || !transient || attempt >= kReadTries) return content;
+        std::this_thread::sleep_for(kReadRetryPause);
+    }
+}
+
 std::optional<std::string> Storage::readFile(const fs::path& file, std::string* error, std::size_t limit) {
-    // Non-blocking, so that a FIFO planted at the path cannot hang the game before the type check.
-    const int fd = openRetrying(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-    if (fd < 0) {
-        setError(error, "cannot open " + file.string() + ": " + describeErrno(errno));
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        setError(error, "cannot read " + file.string() + ": not a regular file");
-        ::close(fd);
-        return std::nullopt;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
-        setError(error, "cannot read " + file.string() + ": larger than " + std::to_string(limit) + " bytes");
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[16384];
-    while (true) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            setError(error, "cannot read " + file.string() + ": " + describeErrno(errno));
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (count == 0) break;
-        // The file may grow while it is read.
-        if (content.size() + static_cast<std::size_t>(count) > limit) {
-            setError(error,
-                     "cannot read " + file.string() + ": larger than " + std::to_string(limit) + " bytes");
-            ::close(fd);
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
+    ReadFailure failure;
+    std::optional<std::string> content = readFile(file, failure, limit);
+    if (!content) setError(error, failure.message(file));
     return content;
 }
 
 bool Storage::writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
-    if (target.empty() || !target.has_filename()) {
-        setError(error, "cannot write '" + target.string() + "': not a file name");
-        return false;
-    }
-    ignoreFileSizeSignal();
-    std::string temporary;
-    int fd = -1;
-    // A name someone planted beside the target is passed over, never written through.
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target.string() + kTemporaryMarker + randomTail();
-        fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        setError(error, "cannot write " + target.string() + ": " + describeErrno(errno));
-        return false;
-    }
-    const bool written = writeAll(fd, bytes);
-    const int writeError = errno;
-    const bool closed = closeChecked(fd);
-    const int closeError = errno;
-    if (!written || !closed) {
-        setError(error,
-                 "cannot write " + target.string() + ": " + describeErrno(written ? closeError : writeError));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (renameRetrying(temporary.c_str(), target.c_str()) != 0) {
-        setError(error, "cannot replace " + target.string() + ": " + describeErrno(errno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return replaceFile(target, bytes, false, error);
 }
 
-bool Storage::syncFile(const fs::path& file, std::string* error) {
-    const int fd = openRetrying(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW, 0);
-    if (fd < 0) {
-        setError(error, "cannot sync " + file.string() + ": " + describeErrno(errno));
-        return false;
-    }
-    const bool synced = fsyncRetrying(fd) == 0;
-    const int syncError = errno;
-    closeChecked(fd);
-    if (!synced) {
-        setError(error, "cannot sync " + file.string() + ": " + describeErrno(syncError));
-        return false;
-    }
-    // The rename lives in the folder: sync it too, or a power cut may bring back the old name.
-    const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int dirFd = openRetrying(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (dirFd < 0) {
-        setError(error, "cannot sync " + directory.string() + ": " + describeErrno(errno));
-        return false;
-    }
-    const bool dirSynced = fsyncRetrying(dirFd) == 0;
-    const int dirError = errno;
-    closeChecked(dirFd);
-    if (!dirSynced) {
-        setError(error, "cannot sync " + directory.string() + ": " + describeErrno(dirError));
-        return false;
-    }
-    return true;
+bool Storage::writeFileDurable(const fs::path& target, std::string_view bytes, std::string* error) {
+    return replaceFile(target, bytes, true, error);
 }
 
 void Storage::ignoreFileSizeSignal() {
@@ -291,41 +357,76 @@ void Storage::ignoreFileSizeSignal() {
     (void)ignored;
 }
 
+std::optional<std::string> Storage::checkPathLength(const fs::path& path) {
+    // Room for the longest name the game puts in the folder ("User.json.checkpoint.tmp-…").
+    constexpr std::size_t kRoomForNames = 64;
+    if (path.native().size() + kRoomForNames >= PATH_MAX)
+        return "the path " + path.native().substr(0, 40) + "… is " + std::to_string(path.native().size()) +
+               " bytes long; the longest the system takes for the data folder is " +
+               std::to_string(PATH_MAX - kRoomForNames - 1);
+    for (const fs::path& part : path)
+        if (part.native().size() > NAME_MAX)
+            return "the folder name " + part.native().substr(0, 40) + "… is " +
+                   std::to_string(part.native().size()) + " bytes long; the longest the system takes is " +
+                   std::to_string(NAME_MAX);
+    return std::nullopt;
+}
+
 std::optional<std::string> Storage::checkWritableDirectory(const fs::path& directory) {
     if (directory.empty()) return "the data folder is empty";
-    if (directory.native().size() >= PATH_MAX - 64) return "the data folder's path is too long";
+    // Before anything is created: a path the system cannot take must not leave folders behind.
+    if (std::optional<std::string> tooLong = checkPathLength(directory))
+        return "the data folder's path is too long: " + *tooLong;
     std::error_code error;
-    if (!createPrivateDirectory(directory, error))
+    if (!createPrivateFolder(directory, error))
         return "cannot create the data folder " + directory.string() + ": " + error.message();
     // Only a real write tells (read-only mounts, ACLs, full disks).
     const fs::path probe = directory / (".pawhouse-probe-" + randomTail());
-    const int fd = openRetrying(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return "cannot write in the data folder " + directory.string() + ": " + describeErrno(errno);
+    const int fd = createPrivate(probe.c_str(), O_WRONLY);
+    if (fd < 0) {
+        const int writeError = errno;
+        std::string problem =
+            "cannot write in the data folder " + directory.string() + ": " + describeErrno(writeError);
+        if (writeError == EACCES || writeError == EPERM)
+            problem += "; " + ReadFailure::permissionHint(directory);
+        return problem;
+    }
     closeChecked(fd);
-    ::unlink(probe.c_str());
+    calls().unlink(probe.c_str());
     return std::nullopt;
 }
 
 void Storage::removeStaleTemporaries(const fs::path& target) {
-    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path directory = folderOf(target);
     const std::string prefix = target.filename().string() + kTemporaryMarker;
-    std::error_code error;
-    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    std::vector<std::string> names;
+    if (calls().list(directory.c_str(), names) != 0) return;
+    for (const std::string& name : names) {
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
         if (!isTemporaryTail(std::string_view(name).substr(prefix.size()))) continue;
-        std::error_code removeError;
-        fs::remove(it->path(), removeError);
-        if (removeError)
-            std::fprintf(stderr, "pawhouse: cannot remove stale file %s: %s\n", it->path().c_str(),
-                         removeError.message().c_str());
+        const fs::path stale = directory / name;
+        if (calls().unlink(stale.c_str()) != 0 && errno != ENOENT)
+            std::fprintf(stderr, "pawhouse: cannot remove stale file %s: %s\n", stale.c_str(),
+                         describeErrno(errno).c_str());
     }
+}
+
+int Storage::openToAppend(const fs::path& file) {
+    // Logs never follow a link: a planted one could make the game append to any file of the player's.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = openRetrying(file.c_str(), kFlags, 0);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        const int created = createPrivate(file.c_str(), kFlags);
+        if (created >= 0 || errno != EEXIST) return created;
+        // Created by someone else in between: open that one.
+    }
+    return -1;
 }
 
 bool Storage::appendLine(const fs::path& file, std::string_view line, std::string* error) {
     ignoreFileSizeSignal();
-    // Logs never follow a link: a planted one could make the game append to any file of the player's.
-    const int fd = openRetrying(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = openToAppend(file);
     if (fd < 0) {
         setError(error, "cannot open " + file.string() + ": " + describeErrno(errno));
         return false;
@@ -348,10 +449,11 @@ bool Storage::appendLine(const fs::path& file, std::string_view line, std::strin
 
 bool Storage::moveAside(const fs::path& file, const std::string& suffix) {
     const std::string base = file.string() + suffix;
+    int interrupted = 0;
     for (int attempt = 0; attempt < 10000; ++attempt) {
         const std::string candidate = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        if (FileCalls::current().renameNoReplace(file.c_str(), candidate.c_str()) == 0) return true;
-        if (errno == EINTR) {
+        if (calls().renameNoReplace(file.c_str(), candidate.c_str()) == 0) return true;
+        if (errno == EINTR && ++interrupted < kInterruptedTries) {
             --attempt;
             continue;
         }
@@ -359,10 +461,15 @@ bool Storage::moveAside(const fs::path& file, const std::string& suffix) {
         if (errno != EINVAL && errno != ENOSYS) return false;
         // The file system cannot refuse to replace; check first, then rename.
         struct stat info {};
-        if (::lstat(candidate.c_str(), &info) == 0) continue;
+        if (calls().lstat(candidate.c_str(), &info) == 0) continue;
         return renameRetrying(file.c_str(), candidate.c_str()) == 0;
     }
     return false;
+}
+
+bool Storage::exists(const fs::path& path) {
+    struct stat info {};
+    return calls().lstat(path.c_str(), &info) == 0;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/ReadFailure.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -10,7 +12,8 @@ namespace platform {
 
 // The persistent data directory and the file operations of the save path.
 // Writes never leave a half-written target: the bytes go to a temporary file beside it,
-// which is then renamed over it. Main thread only.
+// which is then renamed over it. Every folder and file the game creates is private to the player.
+// Main thread only, but for the checkpoint's durable writes.
 class Storage {
 public:
     // The data directory: the one set by setDataDirectory(), else $XDG_DATA_HOME/pawhouse,
@@ -25,16 +28,28 @@ public:
     static constexpr std::size_t kScriptLimit = 8u << 20;
     static constexpr std::size_t kAssetLimit = 64u << 20;
 
-    // The whole content of a regular file of at most `limit` bytes, or nothing (with the reason in
-    // error) when it cannot be opened or read, is no regular file (a FIFO, a device) or is larger.
+    // The whole content of a regular file of at most `limit` bytes, or nothing with what went
+    // wrong in `failure`. Interrupted calls and I/O errors are tried again a few times first.
+    static std::optional<std::string> readFile(const std::filesystem::path& file, ReadFailure& failure,
+                                               std::size_t limit = kAssetLimit);
+    // The same, with the reason as one line naming the file in `error`.
     static std::optional<std::string> readFile(const std::filesystem::path& file,
                                                std::string* error = nullptr, std::size_t limit = kAssetLimit);
     // Replaces the file's content with the bytes, all or nothing. On failure the target is
     // untouched, no temporary file is left and error (when given) holds a message naming the file.
     [[nodiscard]] static bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes,
                                               std::string* error = nullptr);
-    // Flushes the file and its folder to the disk: a checkpoint that survives a power cut.
-    [[nodiscard]] static bool syncFile(const std::filesystem::path& file, std::string* error = nullptr);
+    // writeFileAtomic() that survives a power cut once it returns: the bytes reach the disk before
+    // the rename, the folder after it.
+    [[nodiscard]] static bool writeFileDurable(const std::filesystem::path& target, std::string_view bytes,
+                                               std::string* error = nullptr);
+    // Why the system could not take this path for the data folder (too long as a whole, or a
+    // name in it), or nothing. Checks the text only: creates nothing.
+    [[nodiscard]] static std::optional<std::string> checkPathLength(const std::filesystem::path& path);
+    // Creates the folder and its missing parents, each private to the player (0700, whatever the
+    // umask); false with the reason in `error`. Folders that exist are left as they are.
+    [[nodiscard]] static bool createPrivateFolder(const std::filesystem::path& folder,
+                                                  std::error_code& error);
     // Creates the folder when needed (private to the player) and proves it writable; the reason
     // why not, or nothing when it can hold the data.
     [[nodiscard]] static std::optional<std::string>
@@ -43,12 +58,17 @@ public:
     static void ignoreFileSizeSignal();
     // Removes temporary files that an interrupted writeFileAtomic() of this target left behind.
     static void removeStaleTemporaries(const std::filesystem::path& target);
+    // Opens the file for appending, never through a link; a new one is private to the player
+    // (0600, whatever the umask). The descriptor, or -1 with errno set.
+    [[nodiscard]] static int openToAppend(const std::filesystem::path& file);
     // Appends the line and a line break in one write, creating the file when needed.
     [[nodiscard]] static bool appendLine(const std::filesystem::path& file, std::string_view line,
                                          std::string* error = nullptr);
     // Renames the file to its name plus the suffix; when that name is taken, a counter is added
     // ("-1", "-2", ...). Never overwrites a file. False when the file cannot be moved.
     static bool moveAside(const std::filesystem::path& file, const std::string& suffix);
+    // Whether anything (a file, a folder, a dangling link) has this name.
+    [[nodiscard]] static bool exists(const std::filesystem::path& path);
 };
 
 } // namespace platform

@@ -8,7 +8,15 @@ namespace platform {
 
 namespace {
 constexpr std::chrono::seconds kInterval{1};
+
+double secondsOf(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
+} // namespace
+
+SyncCheckpoint::SyncCheckpoint()
+    : trouble_({"pawhouse: checkpoint not taken", "it is tried again in a second", "failed checkpoints",
+                "pawhouse: checkpoint taken again"}) {}
 
 SyncCheckpoint& SyncCheckpoint::instance() {
     static SyncCheckpoint checkpoint;
@@ -22,6 +30,10 @@ SyncCheckpoint::~SyncCheckpoint() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
+}
+
+std::filesystem::path SyncCheckpoint::copyOf(const std::filesystem::path& file) {
+    return std::filesystem::path(file.native() + ".checkpoint");
 }
 
 void SyncCheckpoint::saved(const std::filesystem::path& file) {
@@ -63,35 +75,63 @@ int SyncCheckpoint::count() {
     return c.count_;
 }
 
+void SyncCheckpoint::removeStaleTemporaries(const std::filesystem::path& file) {
+    SyncCheckpoint& c = instance();
+    std::unique_lock lock(c.mutex_);
+    // While the lock is held and nothing is being copied, no copy starts.
+    c.wake_.wait(lock, [&c] { return !c.syncing_; });
+    Storage::removeStaleTemporaries(copyOf(file));
+}
+
+void SyncCheckpoint::runOnWorker(bool on) {
+    SyncCheckpoint& c = instance();
+    {
+        std::unique_lock lock(c.mutex_);
+        c.wake_.wait(lock, [&c] { return !c.syncing_; });
+        c.onWorker_ = on;
+    }
+    c.wake_.notify_all();
+}
+
 void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
     if (!dirty_) return;
-    dirty_ = false; // a save during the sync marks it again
+    dirty_ = false; // a save during the copy marks it again
     urgent_ = false;
     syncing_ = true;
     const std::filesystem::path file = file_;
     lock.unlock();
+    // The file as it is now: renames replace it whole, so this is one complete save.
+    ReadFailure failure;
     std::string error;
-    std::error_code ec;
-    // A file that is gone (a test folder removed, the player deleting it) has nothing to flush.
-    const bool ok = Storage::syncFile(file, &error) || !std::filesystem::exists(file, ec);
+    const std::optional<std::string> bytes = Storage::readFile(file, failure, Storage::kRecordLimit);
+    // A file that is gone (a test folder removed, the player deleting it) has nothing to keep.
+    bool ok = !bytes && failure.kind == ReadFailure::Kind::Missing;
+    if (bytes) {
+        ok = Storage::writeFileDurable(copyOf(file), *bytes, &error) || !Storage::exists(file);
+    } else if (!ok) {
+        error = failure.message(file);
+    }
     lock.lock();
     syncing_ = false;
     last_ = std::chrono::steady_clock::now();
     ++count_;
-    if (!ok) std::fprintf(stderr, "pawhouse: checkpoint not taken: %s\n", error.c_str());
+    if (!ok) dirty_ = true; // tried again after the interval
+    const std::optional<std::string> line =
+        ok ? trouble_.succeeded() : trouble_.failed(error, secondsOf(last_));
+    if (line) std::fprintf(stderr, "%s\n", line->c_str());
     wake_.notify_all();
 }
 
 void SyncCheckpoint::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || dirty_; });
+        wake_.wait(lock, [this] { return stopping_ || (dirty_ && onWorker_); });
         if (stopping_) return;
         // At most one checkpoint a second, unless one is asked for now.
         const auto due = last_ + kInterval;
-        wake_.wait_until(lock, due, [this] { return stopping_ || urgent_; });
+        wake_.wait_until(lock, due, [this] { return stopping_ || urgent_ || !onWorker_; });
         if (stopping_) return;
-        syncPending(lock);
+        if (onWorker_) syncPending(lock);
     }
 }
 

@@ -1,8 +1,14 @@
 #pragma once
-// Flushes the save file to the disk now and then, on a worker thread: a save may run every
-// frame and never waits for the disk, yet a power cut loses at most about a second of play.
-// A checkpoint is taken at most once a second while saves happen, at once when asked (a room
-// or scene change) and at exit.
+// Keeps a copy of the save file that a power cut cannot take, on a worker thread: a save may run
+// every frame and never waits for the disk, yet a power cut loses at most about a second of play.
+// Saves rename a new file over the old one without waiting for the disk, and after a power cut
+// such a rename may be on the disk without its bytes; so a checkpoint does not trust the file
+// itself but writes its bytes as they are now to a copy beside it ("User.json.checkpoint") and
+// waits until the copy and its folder are on the disk. Loading falls back to the copy when the file
+// is damaged. A checkpoint is taken at most once a second while saves happen, at once when asked
+// (a room or scene change) and at exit.
+
+#include "platform/storage/RepeatedFailure.h"
 
 #include <condition_variable>
 #include <filesystem>
@@ -19,15 +25,23 @@ public:
     static void requestNow();
     /// Takes any pending checkpoint on this thread and returns when it is on the disk (at exit).
     static void flush();
-    /// Checkpoints taken so far (for tests).
+    /// Checkpoints taken (or tried) so far (for tests).
     [[nodiscard]] static int count();
+    /// The copy of `file` that checkpoints keep on the disk.
+    [[nodiscard]] static std::filesystem::path copyOf(const std::filesystem::path& file);
+    /// Removes what an interrupted checkpoint of `file` left behind, never one being written.
+    static void removeStaleTemporaries(const std::filesystem::path& file);
+    /// Whether checkpoints are taken on the worker (the game, by default) or only by flush()
+    /// (tests that must see every storage call in order).
+    static void runOnWorker(bool on);
 
     ~SyncCheckpoint();
 
 private:
+    SyncCheckpoint();
     static SyncCheckpoint& instance();
     void run();
-    // Syncs the pending file, if any; the lock is released around the disk calls.
+    // Copies the pending file, if any; the lock is released around the disk calls.
     void syncPending(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
@@ -38,8 +52,10 @@ private:
     bool urgent_ = false;
     bool stopping_ = false;
     bool syncing_ = false;
+    bool onWorker_ = true;
     int count_ = 0;
     std::chrono::steady_clock::time_point last_{};
+    RepeatedFailure trouble_;
 };
 
 } // namespace platform

@@ -229,9 +229,11 @@ TEST_F(AppInfoTest, NoStorePageWithoutAPlainHostAndItSaysSoOnce) {
         EXPECT_EQ(AppInfo::storeHost(), "");
         EXPECT_EQ(occurrences(log, "no store host"), 1) << log;
     }
-    for (const char* good : {"play.google.com", "localhost", "a-b.c9.example:1", "x.y:65535"})
+    for (const char* good : {"play.google.com", "localhost", "a-b.c9.example:1", "x.y:65535",
+                             "play.google.com.", "a.", "play.google.com.:443"})
         EXPECT_TRUE(AppInfo::isHostName(good)) << good;
-    for (const char* bad : {"", ".a", "a.", "-a.b", "a-.b", "a:", "a:123456", "a/b", "a b", "a\x7f"})
+    for (const char* bad : {"", ".", ".a", "a..", "-a.b", "a-.b", "a:", "a:0", "a:00000", "a:65536",
+                            "a:99999", "a:123456", "a/b", "a b", "a\x7f"})
         EXPECT_FALSE(AppInfo::isHostName(bad)) << bad;
 }
 

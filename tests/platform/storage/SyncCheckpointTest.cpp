@@ -1,4 +1,5 @@
 #include "platform/storage/SyncCheckpoint.h"
+#include "platform/storage/FileText.h"
 #include "platform/storage/Storage.h"
 #include "support/TempDir.h"
 
@@ -23,18 +24,22 @@ TEST(SyncCheckpointTest, ManySavesMakeAboutOneCheckpointASecondAndAChangeOfScene
     testsupport::TempDir dir;
     const auto file = dir.path() / "User.json";
     ASSERT_TRUE(platform::Storage::writeFileAtomic(file, "{}"));
+    // A checkpoint now, whatever ran before: the next one is due a second from here.
+    SyncCheckpoint::saved(file);
     SyncCheckpoint::flush();
+    const auto anchor = Clock::now();
     const int before = SyncCheckpoint::count();
 
-    // A save every frame for half a second: at most one checkpoint, and it comes.
-    const auto start = Clock::now();
-    while (Clock::now() - start < std::chrono::milliseconds(500)) {
+    // A save every frame for half a second: no checkpoint yet, and the next one comes.
+    while (Clock::now() - anchor < std::chrono::milliseconds(500)) {
         ASSERT_TRUE(platform::Storage::writeFileAtomic(file, "{\"coin\": 1}"));
         SyncCheckpoint::saved(file);
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
-    EXPECT_LE(SyncCheckpoint::count() - before, 1) << "the first save's checkpoint, then a second's wait";
-    EXPECT_TRUE(waitForCount(before + 2, std::chrono::milliseconds(2000))) << "the trailing checkpoint came";
+    EXPECT_EQ(SyncCheckpoint::count(), before) << "a second between checkpoints";
+    EXPECT_TRUE(waitForCount(before + 1, std::chrono::milliseconds(2000))) << "the trailing checkpoint came";
+    EXPECT_GE(Clock::now() - anchor, std::chrono::milliseconds(900));
+    EXPECT_EQ(testsupport::readText(SyncCheckpoint::copyOf(file)), "{\"coin\": 1}");
 
     const int settled = SyncCheckpoint::count();
     SyncCheckpoint::requestNow(); // nothing new to flush: no checkpoint
