@@ -102,121 +102,141 @@ bool JsonScanner::readString(std::string& out) {
         const char c = text_[pos_++];
         if (c == '"') return true;
         if (c != '\\') return fail(); // a raw control character
-        if (pos_ >= text_.size()) return fail();
-        const char e = text_[pos_++];
-        switch (e) {
-        case '"':
-        case '\\':
-        case '/':
-            out += e;
-            break;
-        case 'b':
-            out += '\b';
-            break;
-        case 'f':
-            out += '\f';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case 'u': {
-            unsigned code = 0;
-            if (!readHex4(code)) return false;
-            if (code >= 0xD800 && code <= 0xDBFF) {
-                unsigned low = 0;
-                if (text_.substr(pos_, 2) != "\\u") return fail();
-                pos_ += 2;
-                if (!readHex4(low) || low < 0xDC00 || low > 0xDFFF) return fail();
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-            } else if (code >= 0xDC00 && code <= 0xDFFF) {
-                return fail();
-            }
-            appendUtf8(out, code);
-            break;
-        }
-        default:
-            return fail();
-        }
+        if (!readEscape(out)) return false;
     }
+}
+
+bool JsonScanner::readEscape(std::string& out) {
+    if (pos_ >= text_.size()) return fail();
+    const char e = text_[pos_++];
+    switch (e) {
+    case '"':
+    case '\\':
+    case '/':
+        out += e;
+        return true;
+    case 'b':
+        out += '\b';
+        return true;
+    case 'f':
+        out += '\f';
+        return true;
+    case 'n':
+        out += '\n';
+        return true;
+    case 'r':
+        out += '\r';
+        return true;
+    case 't':
+        out += '\t';
+        return true;
+    case 'u':
+        return readUnicodeEscape(out);
+    default:
+        return fail();
+    }
+}
+
+bool JsonScanner::readUnicodeEscape(std::string& out) {
+    unsigned code = 0;
+    if (!readHex4(code)) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        unsigned low = 0;
+        if (text_.substr(pos_, 2) != "\\u") return fail();
+        pos_ += 2;
+        if (!readHex4(low) || low < 0xDC00 || low > 0xDFFF) return fail();
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+        return fail();
+    }
+    appendUtf8(out, code);
+    return true;
+}
+
+void JsonScanner::skipDigits() {
+    while (pos_ < text_.size() && isDigit(text_[pos_]))
+        ++pos_;
+}
+
+bool JsonScanner::atDigit() const { return pos_ < text_.size() && isDigit(text_[pos_]); }
+
+bool JsonScanner::readIntegerPart(NumberShape& shape) {
+    if (pos_ < text_.size() && text_[pos_] == '-') {
+        shape.negative = true;
+        ++pos_;
+    }
+    if (!atDigit()) return fail();
+    if (text_[pos_] == '0') {
+        ++pos_;
+        return true;
+    }
+    const std::size_t start = pos_;
+    skipDigits();
+    shape.magnitude = static_cast<long long>(pos_ - start);
+    shape.sawNonZero = true;
+    return true;
+}
+
+bool JsonScanner::readFraction(NumberShape& shape) {
+    if (pos_ >= text_.size() || text_[pos_] != '.') return true;
+    shape.whole = false;
+    ++pos_;
+    if (!atDigit()) return fail();
+    // Leading zeros of a fraction after a zero integer part lower the magnitude.
+    while (!shape.sawNonZero && atDigit()) {
+        if (text_[pos_] == '0') {
+            --shape.magnitude;
+        } else {
+            shape.sawNonZero = true;
+        }
+        ++pos_;
+    }
+    skipDigits();
+    return true;
+}
+
+bool JsonScanner::readExponent(NumberShape& shape) {
+    if (pos_ >= text_.size() || (text_[pos_] != 'e' && text_[pos_] != 'E')) return true;
+    shape.whole = false;
+    ++pos_;
+    bool negativeExponent = false;
+    if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
+        negativeExponent = text_[pos_] == '-';
+        ++pos_;
+    }
+    if (!atDigit()) return fail();
+    long long exponent = 0;
+    for (; atDigit(); ++pos_)
+        if (exponent < 1000000) exponent = exponent * 10 + (text_[pos_] - '0');
+    shape.magnitude += negativeExponent ? -exponent : exponent;
+    return true;
 }
 
 bool JsonScanner::readNumber(Scalar& out) {
     const std::size_t start = pos_;
-    bool negative = false;
-    if (pos_ < text_.size() && text_[pos_] == '-') {
-        negative = true;
-        ++pos_;
-    }
-    if (pos_ >= text_.size() || !isDigit(text_[pos_])) return fail();
-    // The decimal magnitude tells an overflow from an underflow when the double cannot hold it.
-    long long magnitude = 0;
-    bool sawNonZero = false;
-    if (text_[pos_] == '0') {
-        ++pos_;
-    } else {
-        while (pos_ < text_.size() && isDigit(text_[pos_])) {
-            ++magnitude;
-            ++pos_;
-        }
-        sawNonZero = true;
-    }
-    bool whole = true;
-    if (pos_ < text_.size() && text_[pos_] == '.') {
-        whole = false;
-        ++pos_;
-        if (pos_ >= text_.size() || !isDigit(text_[pos_])) return fail();
-        while (pos_ < text_.size() && isDigit(text_[pos_])) {
-            if (!sawNonZero) {
-                if (text_[pos_] == '0') {
-                    --magnitude;
-                } else {
-                    sawNonZero = true;
-                }
-            }
-            ++pos_;
-        }
-    }
-    if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-        whole = false;
-        ++pos_;
-        bool negativeExponent = false;
-        if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-            negativeExponent = text_[pos_] == '-';
-            ++pos_;
-        }
-        if (pos_ >= text_.size() || !isDigit(text_[pos_])) return fail();
-        long long exponent = 0;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) {
-            if (exponent < 1000000) exponent = exponent * 10 + (text_[pos_] - '0');
-            ++pos_;
-        }
-        magnitude += negativeExponent ? -exponent : exponent;
-    }
-    const char* first = text_.data() + start;
-    const char* last = text_.data() + pos_;
+    NumberShape shape;
+    if (!readIntegerPart(shape) || !readFraction(shape) || !readExponent(shape)) return false;
+    return convertNumber(text_.data() + start, text_.data() + pos_, shape, out);
+}
+
+bool JsonScanner::convertNumber(const char* first, const char* last, const NumberShape& shape, Scalar& out) {
     out.kind = Kind::Number;
     out.integer.reset();
-    if (whole) {
+    if (shape.whole) {
         std::int64_t value = 0;
         auto [ptr, ec] = std::from_chars(first, last, value);
         if (ec == std::errc() && ptr == last) out.integer = value;
     }
     // A whole number converts exactly as its text would, except minus zero.
-    if (out.integer && !(negative && *out.integer == 0)) {
+    if (out.integer && !(shape.negative && *out.integer == 0)) {
         out.number = static_cast<double>(*out.integer);
         return true;
     }
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        value = (sawNonZero && magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
-        if (negative) value = -value;
+        value = (shape.sawNonZero && shape.magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
+        if (shape.negative) value = -value;
     } else if (ec != std::errc() || ptr != last) {
         return fail();
     }

@@ -56,30 +56,7 @@ void ParticleSystem::emit(int count) {
 void ParticleSystem::simulate(float dt, PhysicsWorld& world, std::vector<Hit>& hits) {
     const Vec3 pull = world.gravity() * gravityModifier;
     for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.remainingLifetime -= dt;
-        bool alive = p.remainingLifetime > 0.0f;
-        if (alive) {
-            p.velocity += pull * dt;
-            Vec3 next = p.position + p.velocity * dt;
-            const Vec3 path = next - p.position;
-            const float length = glm::length(path);
-            if (collisionEnabled && length > 0.0f) {
-                auto hit = world.raycast(Ray(p.position, path), length, collidesWith, QueryTriggers::Ignore);
-                if (hit) {
-                    hits.push_back({Ref<GameObject>(hit->gameObject), Ref<GameObject>(&gameObject())});
-                    if (collisionResponse == CollisionResponse::Kill) {
-                        alive = false;
-                    } else {
-                        const Vec3 n = hit->normal;
-                        p.velocity = (p.velocity - 2.0f * glm::dot(p.velocity, n) * n) * bounciness;
-                        next = hit->point + n * 1e-3f;
-                    }
-                }
-            }
-            p.position = next;
-        }
-        if (alive) {
+        if (advance(particles_[i], dt, pull, world, hits)) {
             ++i;
         } else {
             particles_[i] = particles_.back();
@@ -88,16 +65,41 @@ void ParticleSystem::simulate(float dt, PhysicsWorld& world, std::vector<Hit>& h
     }
     // Newborn particles appear at the emitter after the others moved and died, so the cap
     // counts the survivors.
-    if (playing_) {
-        elapsed_ += dt;
-        if (looping || elapsed_ <= duration + 1e-6f) {
-            emitCarry_ += std::max(0.0f, emissionRate) * dt;
-            const float whole = std::floor(emitCarry_);
-            emitCarry_ -= whole;
-            emit(static_cast<int>(whole));
+    if (playing_) emitOver(dt);
+    if (playing_ && !looping && elapsed_ >= duration && particles_.empty()) playing_ = false;
+}
+
+bool ParticleSystem::advance(Particle& p, float dt, const Vec3& pull, PhysicsWorld& world,
+                             std::vector<Hit>& hits) {
+    p.remainingLifetime -= dt;
+    const bool alive = p.remainingLifetime > 0.0f;
+    if (!alive) return false;
+    p.velocity += pull * dt;
+    Vec3 next = p.position + p.velocity * dt;
+    const Vec3 path = next - p.position;
+    const float length = glm::length(path);
+    if (collisionEnabled && length > 0.0f) {
+        auto hit = world.raycast(Ray(p.position, path), length, collidesWith, QueryTriggers::Ignore);
+        if (hit) {
+            hits.push_back({Ref<GameObject>(hit->gameObject), Ref<GameObject>(&gameObject())});
+            if (collisionResponse == CollisionResponse::Kill) return false;
+            const Vec3 n = hit->normal;
+            p.velocity = (p.velocity - 2.0f * glm::dot(p.velocity, n) * n) * bounciness;
+            next = hit->point + n * 1e-3f;
         }
     }
-    if (playing_ && !looping && elapsed_ >= duration && particles_.empty()) playing_ = false;
+    p.position = next;
+    return true;
+}
+
+void ParticleSystem::emitOver(float dt) {
+    elapsed_ += dt;
+    const bool running = looping || elapsed_ <= duration + 1e-6f;
+    if (!running) return;
+    emitCarry_ += std::max(0.0f, emissionRate) * dt;
+    const float whole = std::floor(emitCarry_);
+    emitCarry_ -= whole;
+    emit(static_cast<int>(whole));
 }
 
 void ParticleSystem::OnEnable() {

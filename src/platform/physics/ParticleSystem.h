@@ -79,6 +79,10 @@ private:
     };
     // One fixed step: emission, motion, collisions (collected in `hits`).
     void simulate(float dt, PhysicsWorld& world, std::vector<Hit>& hits);
+    // Ages, moves and collides one particle; false when it dies.
+    bool advance(Particle& p, float dt, const Vec3& pull, PhysicsWorld& world, std::vector<Hit>& hits);
+    // Counts the time played and emits what the rate owes for it, while the run lasts.
+    void emitOver(float dt);
 
     std::vector<Particle> particles_;
     bool playing_ = false;

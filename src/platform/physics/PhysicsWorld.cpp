@@ -187,59 +187,74 @@ GameObject* PhysicsWorld::findBodyOwner(GameObject& object) const {
     return nullptr;
 }
 
+namespace {
+
+BulletBody::Kind simulatedKind(const BulletBody& b) {
+    BulletBody::Kind kind = BulletBody::Kind::Static;
+    if (b.controller) kind = BulletBody::Kind::Kinematic;
+    if (b.rigidbody)
+        kind = b.rigidbody->isKinematic() ? BulletBody::Kind::Kinematic : BulletBody::Kind::Dynamic;
+    return kind;
+}
+
+} // namespace
+
+Collider* PhysicsWorld::primaryCollider(GameObject& object) {
+    for (const auto& c : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(c.get());
+        if (collider && collider->body_ && !collider->body_->controller) return collider;
+    }
+    return nullptr;
+}
+
 void PhysicsWorld::resolveTopology() {
     topologyDirty_ = false;
     dirty_ = true;
     for (const auto& b : bullet_->bodies())
         if (b->collider) b->rigidbody = nullptr;
-    // Each rigid body simulates the first collider on its own object, or a bare point mass.
-    for (Rigidbody* rb : rigidbodies_) {
-        Collider* primary = nullptr;
-        for (const auto& c : rb->gameObject().components()) {
-            auto* collider = dynamic_cast<Collider*>(c.get());
-            if (collider && collider->body_ && !collider->body_->controller) {
-                primary = collider;
-                break;
-            }
-        }
-        if (primary) {
-            if (rb->body_ && !rb->body_->collider) bullet_->destroy(*rb->body_);
-            rb->body_ = primary->body_;
-        } else if (!rb->body_ || rb->body_->collider) {
-            rb->body_ = &bullet_->create(rb->gameObject(), nullptr,
-                                         WorldShape::sphere(rb->transform().position(), 0));
-        }
-        rb->body_->rigidbody = rb;
-    }
-    for (const auto& b : bullet_->bodies()) {
-        if (ownersStale_ || b->ownerStale) {
-            b->bodyOwner = findBodyOwner(*b->owner);
-            b->parentSeen = b->owner->parent();
-            b->ownerStale = false;
-        }
-        BulletBody::Kind kind = BulletBody::Kind::Static;
-        if (b->controller) kind = BulletBody::Kind::Kinematic;
-        if (b->rigidbody)
-            kind = b->rigidbody->isKinematic_ ? BulletBody::Kind::Kinematic : BulletBody::Kind::Dynamic;
-        if (!b->inWorld) {
-            // Enter at the pose: a body entering at the origin would meet everything there first.
-            const WorldShape shape = b->collider ? b->collider->worldShape()
-                                                 : WorldShape::sphere(b->owner->transform().position(), 0.0f);
-            bullet_->setPose(*b, shape.center, shape.rotation, true);
-        }
-        if (!b->inWorld || kind != b->kind) {
-            bullet_->configure(*b, kind);
-            b->fresh = true;
-            b->noResponse = false;
-            if (b->rigidbody) {
-                b->rigidbody->settingsChanged_ = true;
-                b->rigidbody->velocityChanged_ = true;
-            }
-        } else {
-            bullet_->refreshInert(*b);
-        }
-    }
+    for (Rigidbody* rb : rigidbodies_)
+        attachRigidbody(*rb);
+    for (const auto& b : bullet_->bodies())
+        settleBody(*b);
     ownersStale_ = false;
+}
+
+// Each rigid body simulates the first collider on its own object, or a bare point mass.
+void PhysicsWorld::attachRigidbody(Rigidbody& rb) {
+    if (Collider* primary = primaryCollider(rb.gameObject())) {
+        if (rb.body_ && !rb.body_->collider) bullet_->destroy(*rb.body_);
+        rb.body_ = primary->body_;
+    } else if (!rb.body_ || rb.body_->collider) {
+        rb.body_ =
+            &bullet_->create(rb.gameObject(), nullptr, WorldShape::sphere(rb.transform().position(), 0));
+    }
+    rb.body_->rigidbody = &rb;
+}
+
+void PhysicsWorld::settleBody(BulletBody& b) {
+    if (ownersStale_ || b.ownerStale) {
+        b.bodyOwner = findBodyOwner(*b.owner);
+        b.parentSeen = b.owner->parent();
+        b.ownerStale = false;
+    }
+    const BulletBody::Kind kind = simulatedKind(b);
+    if (!b.inWorld) {
+        // Enter at the pose: a body entering at the origin would meet everything there first.
+        const WorldShape shape =
+            b.collider ? b.collider->worldShape() : WorldShape::sphere(b.owner->transform().position(), 0.0f);
+        bullet_->setPose(b, shape.center, shape.rotation, true);
+    }
+    if (b.inWorld && kind == b.kind) {
+        bullet_->refreshInert(b);
+        return;
+    }
+    bullet_->configure(b, kind);
+    b.fresh = true;
+    b.noResponse = false;
+    if (b.rigidbody) {
+        b.rigidbody->settingsChanged_ = true;
+        b.rigidbody->velocityChanged_ = true;
+    }
 }
 
 void PhysicsWorld::place(BulletBody& b) {

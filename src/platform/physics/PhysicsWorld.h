@@ -110,6 +110,11 @@ private:
     [[nodiscard]] bool useFanCache(const Vec3& origin, float reach);
 
     void resolveTopology();
+    // The collider a rigid body on this object simulates: the first one with a body of its own.
+    [[nodiscard]] static Collider* primaryCollider(GameObject& object);
+    void attachRigidbody(Rigidbody& rb);
+    // Puts the body into the simulation, or changes its kind, as its components now say.
+    void settleBody(detail::BulletBody& body);
     void place(detail::BulletBody& body);
     void applyDynamics(Rigidbody& rb);
     void pushBodies();

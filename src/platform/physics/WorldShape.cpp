@@ -36,6 +36,95 @@ bool near(float a, float b) {
     return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
 }
 
+// Slabs in the box's own frame: the ray is inside all three between the last entry and the
+// first exit.
+std::optional<ShapeHit> raycastBox(const WorldShape& box, const Ray& ray, float maxDistance) {
+    const Vec3& half = box.halfExtents;
+    const Quat inv = glm::inverse(box.rotation);
+    const Vec3 lo = inv * (ray.origin - box.center);
+    const Vec3 ld = inv * ray.direction;
+    if (std::fabs(lo.x) < half.x && std::fabs(lo.y) < half.y && std::fabs(lo.z) < half.z)
+        return std::nullopt; // starts inside
+    float tMin = 0.0f;
+    float tMax = maxDistance;
+    int entryAxis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(ld[i]) < 1e-12f) {
+            if (std::fabs(lo[i]) > half[i]) return std::nullopt;
+            continue;
+        }
+        float t1 = (-half[i] - lo[i]) / ld[i];
+        float t2 = (half[i] - lo[i]) / ld[i];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 >= tMin) {
+            tMin = t1;
+            entryAxis = i;
+        }
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return std::nullopt;
+    }
+    if (entryAxis < 0) return std::nullopt;
+    Vec3 n(0.0f);
+    n[entryAxis] = ld[entryAxis] > 0.0f ? -1.0f : 1.0f;
+    return ShapeHit{tMin, box.rotation * n};
+}
+
+std::optional<ShapeHit> raycastSphere(const WorldShape& sphere, const Ray& ray) {
+    const Vec3& o = ray.origin;
+    const Vec3& d = ray.direction;
+    if (distance2(o, sphere.center) < sphere.radius * sphere.radius) return std::nullopt;
+    auto t = sphereEntry(o, d, sphere.center, sphere.radius);
+    if (!t) return std::nullopt;
+    const Vec3 p = o + d * *t;
+    return ShapeHit{*t, sphere.radius > 0.0f ? (p - sphere.center) / sphere.radius : -d};
+}
+
+// The side of a capsule from its cap centre `a` along its axis, the caps left out. The tests
+// are written so that a NaN misses.
+std::optional<ShapeHit> raycastCylinder(const WorldShape& capsule, const Ray& ray, const Vec3& a) {
+    const Vec3& o = ray.origin;
+    const Vec3& d = ray.direction;
+    const Vec3 axis = capsule.rotation * Vec3(0.0f, 1.0f, 0.0f);
+    const float length = 2.0f * capsule.halfSegment;
+    const Vec3 m = o - a;
+    const Vec3 dd = d - axis * glm::dot(d, axis);
+    const Vec3 mm = m - axis * glm::dot(m, axis);
+    const float qa = glm::dot(dd, dd);
+    if (!(qa > 1e-12f)) return std::nullopt; // along the axis: only the caps can be met
+    const float qb = 2.0f * glm::dot(dd, mm);
+    const float qc = glm::dot(mm, mm) - capsule.radius * capsule.radius;
+    const float disc = qb * qb - 4.0f * qa * qc;
+    if (!(disc >= 0.0f)) return std::nullopt;
+    const float t = (-qb - std::sqrt(disc)) / (2.0f * qa);
+    const float along = glm::dot(m + d * t, axis);
+    if (!(t >= 0.0f && along >= 0.0f && along <= length)) return std::nullopt;
+    return ShapeHit{t, glm::normalize(o + d * t - (a + axis * along))};
+}
+
+// The capsule is a cylinder and two spheres; the ray enters it where it first enters one of them.
+std::optional<ShapeHit> raycastCapsule(const WorldShape& capsule, const Ray& ray) {
+    const Vec3& o = ray.origin;
+    const Vec3& d = ray.direction;
+    const float radius = capsule.radius;
+    auto [a, b] = capsule.segment();
+    if (distance2(o, closestOnSegment(o, a, b)) < radius * radius) return std::nullopt;
+    float best = std::numeric_limits<float>::infinity();
+    Vec3 normal(0.0f);
+    if (auto side = raycastCylinder(capsule, ray, a)) {
+        best = side->distance;
+        normal = side->normal;
+    }
+    for (const Vec3& cap : {a, b}) {
+        auto t = sphereEntry(o, d, cap, radius);
+        if (t && *t < best) {
+            best = *t;
+            normal = radius > 0.0f ? (o + d * *t - cap) / radius : -d;
+        }
+    }
+    if (!std::isfinite(best)) return std::nullopt;
+    return ShapeHit{best, normal};
+}
+
 } // namespace
 
 WorldShape WorldShape::box(const Vec3& center, const Quat& rotation, const Vec3& halfExtents) {
@@ -107,85 +196,17 @@ bool WorldShape::overlapsSphere(const Vec3& sphereCenter, float sphereRadius) co
 }
 
 std::optional<ShapeHit> WorldShape::raycast(const Ray& ray, float maxDistance) const {
-    const Vec3& o = ray.origin;
-    const Vec3& d = ray.direction;
     std::optional<ShapeHit> hit;
     switch (kind) {
-    case Kind::Box: {
-        const Quat inv = glm::inverse(rotation);
-        const Vec3 lo = inv * (o - center);
-        const Vec3 ld = inv * d;
-        if (std::fabs(lo.x) < halfExtents.x && std::fabs(lo.y) < halfExtents.y &&
-            std::fabs(lo.z) < halfExtents.z)
-            return std::nullopt; // starts inside
-        float tMin = 0.0f;
-        float tMax = maxDistance;
-        int entryAxis = -1;
-        for (int i = 0; i < 3; ++i) {
-            if (std::fabs(ld[i]) < 1e-12f) {
-                if (std::fabs(lo[i]) > halfExtents[i]) return std::nullopt;
-                continue;
-            }
-            float t1 = (-halfExtents[i] - lo[i]) / ld[i];
-            float t2 = (halfExtents[i] - lo[i]) / ld[i];
-            if (t1 > t2) std::swap(t1, t2);
-            if (t1 >= tMin) {
-                tMin = t1;
-                entryAxis = i;
-            }
-            tMax = std::min(tMax, t2);
-            if (tMin > tMax) return std::nullopt;
-        }
-        if (entryAxis < 0) return std::nullopt;
-        Vec3 n(0.0f);
-        n[entryAxis] = ld[entryAxis] > 0.0f ? -1.0f : 1.0f;
-        hit = ShapeHit{tMin, rotation * n};
+    case Kind::Box:
+        hit = raycastBox(*this, ray, maxDistance);
         break;
-    }
-    case Kind::Sphere: {
-        if (distance2(o, center) < radius * radius) return std::nullopt;
-        auto t = sphereEntry(o, d, center, radius);
-        if (!t) return std::nullopt;
-        const Vec3 p = o + d * *t;
-        hit = ShapeHit{*t, radius > 0.0f ? (p - center) / radius : -d};
+    case Kind::Sphere:
+        hit = raycastSphere(*this, ray);
         break;
-    }
-    case Kind::Capsule: {
-        auto [a, b] = segment();
-        if (distance2(o, closestOnSegment(o, a, b)) < radius * radius) return std::nullopt;
-        // The capsule is a cylinder and two spheres; the ray enters it where it first enters one of them.
-        float best = std::numeric_limits<float>::infinity();
-        Vec3 normal(0.0f);
-        const Vec3 axis = rotation * Vec3(0.0f, 1.0f, 0.0f);
-        const float length = 2.0f * halfSegment;
-        const Vec3 m = o - a;
-        const Vec3 dd = d - axis * glm::dot(d, axis);
-        const Vec3 mm = m - axis * glm::dot(m, axis);
-        const float qa = glm::dot(dd, dd);
-        if (qa > 1e-12f) {
-            const float qb = 2.0f * glm::dot(dd, mm);
-            const float qc = glm::dot(mm, mm) - radius * radius;
-            const float disc = qb * qb - 4.0f * qa * qc;
-            if (disc >= 0.0f) {
-                const float t = (-qb - std::sqrt(disc)) / (2.0f * qa);
-                const float along = glm::dot(m + d * t, axis);
-                if (t >= 0.0f && along >= 0.0f && along <= length) {
-                    best = t;
-                    normal = glm::normalize(o + d * t - (a + axis * along));
-                }
-            }
-        }
-        for (const Vec3& cap : {a, b}) {
-            auto t = sphereEntry(o, d, cap, radius);
-            if (t && *t < best) {
-                best = *t;
-                normal = radius > 0.0f ? (o + d * *t - cap) / radius : -d;
-            }
-        }
-        if (!std::isfinite(best)) return std::nullopt;
-        hit = ShapeHit{best, normal};
+    case Kind::Capsule:
+        hit = raycastCapsule(*this, ray);
         break;
-    }
     }
     if (!hit || hit->distance > maxDistance) return std::nullopt;
     return hit;

@@ -36,37 +36,49 @@ private:
     void visit(GameObject& object, const RectFrame& parentFrame, bool blocks, bool isRoot) {
         if (!object.activeSelf()) return;
         RectTransform* rect = nullptr;
+        if (!readComponents(object, isRoot, blocks, rect)) return;
+        RectFrame frame = parentFrame;
+        if (rect) {
+            frame = rect->frameIn(parentFrame);
+            watchRect(*rect);
+            if (blocks && frame.canvasRect().contains(point_)) hitTest(object);
+        }
+        for (std::size_t i = 0; i < object.childCount(); ++i)
+            visit(*object.child(i), frame, blocks, false);
+    }
+
+    // The object's first rect and whether its groups still let it block; false for a nested
+    // canvas, which is walked on its own.
+    bool readComponents(GameObject& object, bool isRoot, bool& blocks, RectTransform*& rect) {
         for (const auto& c : object.components()) {
             if (!c->isAlive()) continue;
-            if (!isRoot && dynamic_cast<const Canvas*>(c.get())) return;
+            if (!isRoot && dynamic_cast<const Canvas*>(c.get())) return false;
             if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) {
                 watch(g->blocksRaycasts);
                 blocks = blocks && g->blocksRaycasts;
             }
             if (!rect) rect = dynamic_cast<RectTransform*>(c.get());
         }
-        RectFrame frame = parentFrame;
-        if (rect) {
-            frame = rect->frameIn(parentFrame);
-            if (record_) {
-                record_->rects_.push_back({rect, rect->anchorMin, rect->anchorMax, rect->pivot,
-                                           rect->anchoredPosition, rect->sizeDelta,
-                                           rect->transform().version()});
-            }
-            if (blocks && frame.canvasRect().contains(point_)) {
-                for (const auto& c : object.components()) {
-                    const auto* g = dynamic_cast<const Graphic*>(c.get());
-                    if (!g || !c->isAlive()) continue;
-                    watch(g->raycastTarget);
-                    if (g->raycastTarget && g->isActiveAndEnabled()) {
-                        hit_ = &object;
-                        break;
-                    }
-                }
+        return true;
+    }
+
+    void watchRect(RectTransform& rect) {
+        if (!record_) return;
+        record_->rects_.push_back({&rect, rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition,
+                                   rect.sizeDelta, rect.transform().version()});
+    }
+
+    // The pointer is over the object: it is the topmost so far when one of its graphics takes rays.
+    void hitTest(GameObject& object) {
+        for (const auto& c : object.components()) {
+            const auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (!g || !c->isAlive()) continue;
+            watch(g->raycastTarget);
+            if (g->raycastTarget && g->isActiveAndEnabled()) {
+                hit_ = &object;
+                return;
             }
         }
-        for (std::size_t i = 0; i < object.childCount(); ++i)
-            visit(*object.child(i), frame, blocks, false);
     }
 
     EventSystemHover* record_;

@@ -101,6 +101,30 @@ TEST_F(StillPointerTest, ACanvasThatComesUpAboveTakesTheHover) {
     EXPECT_EQ(hovered(), front) << "the other canvas now lies below";
 }
 
+// A canvas inside another one is left out of its parent's walk and takes the pointer in its own
+// sorting order, even where it lies on top of the parent's widgets.
+TEST_F(StillPointerTest, ANestedCanvasTakesThePointerInItsOwnOrder) {
+    struct Case {
+        const char* label;
+        int sortingOrder;
+        bool coverWins;
+    };
+    const Case cases[] = {{"nested canvas below", -1, false}, {"nested canvas above", 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Scene& s = *SceneManager::activeScene();
+        GameObject& nested = rect(s, *back, "Nested", {0, 0}, {800, 800});
+        nested.addComponent<Canvas>().sortingOrder = c.sortingOrder;
+        GameObject& cover = widget(s, nested, "Cover", {0, 0}, {800, 800});
+        engine.step();
+        EXPECT_EQ(hovered(), c.coverWins ? &cover : front);
+        destroy(nested);
+        engine.step(); // destroyed at the end of this frame
+        engine.step();
+        EXPECT_EQ(hovered(), front);
+    }
+}
+
 TEST_F(StillPointerTest, AScreenResizeMovesTheWidgetsUnderThePointer) {
     // The same pixel lands elsewhere on the canvas once the letterbox changes.
     Screen::setSize(1080, 3840);
