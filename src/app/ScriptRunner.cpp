@@ -2,6 +2,7 @@
 
 #include "app/StateDump.h"
 #include "platform/clock/Clock.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -33,8 +35,12 @@ const std::map<std::string, VerbShape>& verbs() {
 }
 
 bool parseFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    double value = 0.0;
+    auto [p, ec] = platform::readDouble(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || p != s.data() + s.size()) return false;
+    if (std::abs(value) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 // No run gets anywhere near this frame (a year at 60 frames a second); beyond it a number is a typo.

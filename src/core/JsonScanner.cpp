@@ -1,5 +1,7 @@
 #include "core/JsonScanner.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
 #include <limits>
 
@@ -213,7 +215,7 @@ bool JsonScanner::readNumber(Scalar& out) {
         return true;
     }
     double value = 0.0;
-    auto [ptr, ec] = std::from_chars(first, last, value);
+    auto [ptr, ec] = platform::readDouble(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         value = (sawNonZero && magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
         if (negative) value = -value;

@@ -1,5 +1,6 @@
 #include "platform/storage/FileCalls.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,7 +14,15 @@ ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::
 int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
 
 int FileCalls::renameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    // A C library without renameat2 (the browser build's): the caller checks, then renames.
+    (void)from;
+    (void)to;
+    errno = ENOSYS;
+    return -1;
+#endif
 }
 
 int FileCalls::fsync(int fd) { return ::fsync(fd); }

@@ -35,6 +35,7 @@ void SyncCheckpoint::saved(const std::filesystem::path& file) {
         // than the save.
         idle = !c.dirty_;
         c.dirty_ = true;
+        if (c.mainLoop_) return;
         if (!c.worker_.joinable()) c.worker_ = std::thread([&c] { c.run(); });
     }
     if (idle) c.wake_.notify_one();
@@ -57,6 +58,26 @@ void SyncCheckpoint::flush() {
     c.syncPending(lock);
 }
 
+void SyncCheckpoint::runFromMainLoop(SyncAction sync) {
+    SyncCheckpoint& c = instance();
+    {
+        std::lock_guard lock(c.mutex_);
+        c.mainLoop_ = static_cast<bool>(sync);
+        c.sync_ = std::move(sync);
+    }
+    // A worker still waiting on a pending save takes it now, or leaves it to the main loop.
+    c.wake_.notify_all();
+}
+
+void SyncCheckpoint::pump(std::chrono::steady_clock::time_point now) {
+    SyncCheckpoint& c = instance();
+    std::unique_lock lock(c.mutex_);
+    if (!c.mainLoop_ || !c.dirty_ || c.syncing_) return;
+    if (!c.urgent_ && now < c.last_ + kInterval) return;
+    c.syncPending(lock);
+    c.last_ = now;
+}
+
 int SyncCheckpoint::count() {
     SyncCheckpoint& c = instance();
     std::lock_guard lock(c.mutex_);
@@ -69,11 +90,13 @@ void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
     urgent_ = false;
     syncing_ = true;
     const std::filesystem::path file = file_;
+    const SyncAction sync = sync_;
     lock.unlock();
     std::string error;
     std::error_code ec;
+    const bool synced = sync ? sync(file, &error) : Storage::syncFile(file, &error);
     // A file that is gone (a test folder removed, the player deleting it) has nothing to flush.
-    const bool ok = Storage::syncFile(file, &error) || !std::filesystem::exists(file, ec);
+    const bool ok = synced || !std::filesystem::exists(file, ec);
     lock.lock();
     syncing_ = false;
     last_ = std::chrono::steady_clock::now();
@@ -85,13 +108,13 @@ void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
 void SyncCheckpoint::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || dirty_; });
+        wake_.wait(lock, [this] { return stopping_ || (dirty_ && !mainLoop_); });
         if (stopping_) return;
         // At most one checkpoint a second, unless one is asked for now.
         const auto due = last_ + kInterval;
-        wake_.wait_until(lock, due, [this] { return stopping_ || urgent_; });
+        wake_.wait_until(lock, due, [this] { return stopping_ || urgent_ || mainLoop_; });
         if (stopping_) return;
-        syncPending(lock);
+        if (!mainLoop_) syncPending(lock);
     }
 }
 
