@@ -1,15 +1,15 @@
 #pragma once
-// Turns SDL events into the engine's input: the left mouse button (or a touch, which SDL
-// reports as the mouse) is the primary pointer, in drawable pixels with the origin at the
-// bottom left; arrows, WASD and space are keys. A press that lands on an ad on screen goes to
+// Turns SDL events into the engine's input: the left mouse button or the first finger on a
+// touch screen is the primary pointer, in drawable pixels with the origin at the bottom left;
+// arrows, WASD and space are keys. A press that lands on an ad on screen goes to
 // the ad network instead, and so does the rest of that press (moves and the release).
 
+#include "platform/desktop/SdlTouchHandler.h"
 #include "platform/math/Math.h"
 
 #include <string>
 #include <vector>
 
-union SDL_Event;
 struct SDL_Window;
 
 namespace platform {
@@ -34,7 +34,9 @@ private:
     // Window coordinates (top-left origin, in points) to drawable pixels, bottom-left origin.
     [[nodiscard]] Vec2 toScreen(int x, int y) const;
     void press(Vec2 point);
+    void release(Vec2 point);
     void releaseAll();
+    void handleFinger(const SDL_TouchFingerEvent& finger);
 
     Engine& engine_;
     SDL_Window* window_;
@@ -42,6 +44,7 @@ private:
     bool pointerHeld_ = false;
     bool pressTakenByAd_ = false;
     std::vector<std::string> keysHeld_;
+    SdlTouchHandler touch_;
 };
 
 } // namespace platform
