@@ -10,13 +10,12 @@ namespace platform {
 
 namespace {
 
-// The page's side of these lives in WebStartup.js.
-EM_JS(void, pawhouse_sync_saves, (), { Module['pawhouseSyncSaves'](); });
-EM_JS(int, pawhouse_microphone_granted, (), { return Module['pawhouseMicrophone'] == = 'granted' ? 1 : 0; });
-EM_JS(void, pawhouse_ask_microphone, (), { Module['pawhouseAskMicrophone'](); });
-EM_JS(void, pawhouse_stopped, (int code), {
-    if (Module['pawhouseStopped']) Module['pawhouseStopped'](code);
-});
+// The page's side of these lives in WebStartup.js; the bodies stay one call each, as clang-format
+// reads them as C++ (it splits ===, for one).
+EM_JS(void, pawhouse_sync_saves, (), { Module["pawhouseSyncSaves"](); });
+EM_JS(int, pawhouse_microphone_granted, (), { return Module["pawhouseMicrophoneGranted"](); });
+EM_JS(void, pawhouse_ask_microphone, (), { Module["pawhouseAskMicrophone"](); });
+EM_JS(void, pawhouse_stopped, (int code), { Module["pawhouseStopped"](code); });
 
 } // namespace
 

@@ -158,6 +158,9 @@
       finish();
     }, finish);
   }
+  Module['pawhouseMicrophoneGranted'] = function () {
+    return Module['pawhouseMicrophone'] === 'granted' ? 1 : 0;
+  };
   Module['pawhouseAskMicrophone'] = function () {
     if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) {
       Module['pawhouseMicrophone'] = 'denied';
@@ -182,6 +185,19 @@
   ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
     document.addEventListener(type, resumeSound, true);
   });
+
+  // --- what the game asks of the page -------------------------------------------------------
+  // 1 when WebGL draws with a software rasteriser, by the name of the card where the browser tells it.
+  Module['pawhouseSoftwareGpu'] = function () {
+    var gl = typeof GLctx === 'undefined' ? null : GLctx;
+    if (!gl) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = String(info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER));
+    return /SwiftShader|llvmpipe|softpipe|Software/.test(name) ? 1 : 0;
+  };
+  Module['pawhouseStopped'] = function (code) {
+    if (Module['pawhouseOnStop']) Module['pawhouseOnStop'](code);
+  };
 
   // --- before the game starts -----------------------------------------------------------------
   function waitFor(name, step) {

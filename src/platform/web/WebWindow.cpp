@@ -23,15 +23,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // Smooth edges cost every sample on a software rasteriser (a browser without a GPU).
 constexpr int kSamplesWithGpu = 4;
 
-// Whether WebGL draws with a software rasteriser, by the name of the card behind it where the
-// browser tells it.
-EM_JS(int, pawhouse_software_gpu, (), {
-    var gl = GLctx;
-    if (!gl) return 0;
-    var info = gl.getExtension('WEBGL_debug_renderer_info');
-    var name = String(info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER));
-    return / SwiftShader | llvmpipe | softpipe | Software /.test(name) ? 1 : 0;
-});
+// Whether WebGL draws with a software rasteriser (WebStartup.js asks the browser).
+EM_JS(int, pawhouse_software_gpu, (), { return Module["pawhouseSoftwareGpu"](); });
 
 std::string sdlError() {
     const char* e = SDL_GetError();
