@@ -70,6 +70,7 @@ class GameTab {
     this.lines = [];
     this.errors = [];
     this.events = [];
+    this.opened = [];
     this.listeners = new Set();
     page.on('console', (message) => {
       const text = message.text();
@@ -82,6 +83,7 @@ class GameTab {
         return;
       }
       if (Array.isArray(line.events)) this.events.push(...line.events);
+      if (Array.isArray(line.opened)) this.opened.push(...line.opened);
       this.lines.push(line);
       for (const listener of this.listeners) listener(line);
     });
@@ -167,17 +169,22 @@ describe('the browser game', () => {
     return name;
   }
 
+  function launch(extraArgs = []) {
+    return chromium.launch({
+      executablePath: findChromium(),
+      // Chromium runs sandboxed unless the tests run as root, where it cannot.
+      chromiumSandbox: process.getuid?.() !== 0,
+      // No host but this machine's is ever looked up: the store page the game opens stays a name.
+      args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
+             '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required',
+             '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', ...extraArgs],
+    });
+  }
+
   before(async () => {
     assert.ok(existsSync(path.join(buildDir, 'pawhouse.html')), `no browser build in ${buildDir} (run scripts/web)`);
     ({server, base} = await startServer());
-    const asRoot = process.getuid?.() === 0;
-    browser = await chromium.launch({
-      executablePath: findChromium(),
-      // Chromium runs sandboxed unless the tests run as root, where it cannot.
-      chromiumSandbox: !asRoot,
-      args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-             '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
-    });
+    browser = await launch();
   });
 
   after(async () => {
@@ -292,6 +299,72 @@ describe('the browser game', () => {
       assert.equal(home.user.highestScoreFlappy, 0);
     } finally {
       await context.close();
+    }
+  });
+
+  test('the rate-us prompt opens the store page in a new tab', async () => {
+    const {context, tab} = await newTab();
+    try {
+      // Any other address is answered here, never fetched.
+      await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.fulfill({body: 'a store page'}));
+      // Three minutes of wall clock pass in the home scene: the next room change asks for a rating.
+      const script = watchScript([`${HOME_BY_FRAME} clock 200`], ['NextRoomButton', 'rateButton'],
+                                 {namesFrom: HOME_BY_FRAME + 20});
+      await tab.open(base, `script=${serveScript(script)}`);
+      await tab.waitForDump('the home scene after the clock moved', (d) => d.scene === 'Menu' && d.frame > HOME_BY_FRAME);
+      await tab.tap('NextRoomButton');
+      const popup = context.waitForEvent('page', {timeout: 30_000});
+      await tab.tap('rateButton', {timeout: 30_000});
+      const store = await popup;
+      assert.match(store.url(), /^https:\/\/[^/]+\/store\/apps\/details\?id=com\.pawhouse\.game$/);
+      await tab.waitForDump('the record', (d) => d.user.appRated);
+      assert.deepEqual(tab.opened, [store.url()], 'the game opened one address');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('the talk-back asks for the microphone once; after a yes the pet listens from the next visit', async () => {
+    // A microphone that beeps; the prompt itself is answered no, as headless Chromium answers it.
+    const withMicrophone = await launch(['--use-fake-device-for-media-stream']);
+    const context = await withMicrophone.newContext({viewport: {width: 540, height: 960}, hasTouch: true});
+    try {
+      await context.addInitScript(() => {
+        const ask = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
+        window.microphoneAsks = 0;
+        navigator.mediaDevices.getUserMedia = (constraints) => {
+          window.microphoneAsks += 1;
+          return ask(constraints);
+        };
+      });
+      const tab = new GameTab(await context.newPage());
+      const microphone = () => tab.page.evaluate(() => [Module.pawhouseMicrophone, window.microphoneAsks]);
+      await tab.open(base, `script=${serveScript(watchScript([], ['recordVoice']))}`);
+      await tab.waitForDump('the home scene', (d) => d.scene === 'Menu');
+      assert.deepEqual(await microphone(), ['prompt', 0], 'nothing is asked before the player asks');
+
+      await tab.tap('recordVoice');
+      await tab.waitForDump('the question asked', (d) => d.user.askedForVoice);
+      await tab.page.waitForFunction(() => Module.pawhouseMicrophone === 'denied');
+      await tab.tap('recordVoice');
+      await tab.waitForObject('recordVoice');
+      await tab.waitForObject('recordVoice');
+      assert.deepEqual(await microphone(), ['denied', 1], 'asked once');
+      const refused = await tab.waitForDump('a dump', () => true);
+      assert.equal(refused.user.isVoiceRecording, false, 'without the microphone the toggle stays off');
+
+      // The player allows it in the browser's settings; the toggle switches on, and the next visit listens.
+      await context.grantPermissions(['microphone'], {origin: base});
+      await tab.page.waitForFunction(() => Module.pawhouseMicrophone === 'granted');
+      await tab.tap('recordVoice');
+      await tab.waitForDump('the talk-back switched on', (d) => d.user.isVoiceRecording);
+      assert.equal((await microphone())[1], 1);
+      await tab.waitForDump('the checkpoint', (d) => d.time > refused.time + 3);
+      tab.lines.length = 0;
+      await tab.page.reload();
+      await tab.waitForDump('the pet listening to the beeps', (d) => d.talkBack === 'Listening');
+    } finally {
+      await withMicrophone.close();
     }
   });
 
