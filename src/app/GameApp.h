@@ -1,5 +1,6 @@
 #pragma once
-// The program: registers the scenes, applies the options and runs frames until done.
+// The program: registers the scenes, applies the options and runs frames until done (one
+// GameSession, frame after frame).
 
 #include "app/Options.h"
 

@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/StampText.h"
 #include "platform/core/Engine.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
@@ -16,15 +17,26 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
 // A number written as nothing else (a long takes whole numbers only).
 template <class Number> bool parseNumber(const std::string& s, Number& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    if constexpr (std::is_floating_point_v<Number>) {
+        double value = 0.0;
+        auto [p, ec] = platform::readDouble(s.data(), s.data() + s.size(), value);
+        if (ec != std::errc() || p != s.data() + s.size()) return false;
+        if (std::abs(value) > std::numeric_limits<Number>::max()) return false;
+        out = static_cast<Number>(value);
+        return true;
+    } else {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && p == s.data() + s.size();
+    }
 }
 
 // No run gets anywhere near this frame (a year at 60 frames a second); beyond it a number is a typo.

@@ -1,5 +1,7 @@
 #include "core/JsonScanner.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
 #include <limits>
 
@@ -233,7 +235,7 @@ bool JsonScanner::convertNumber(const char* first, const char* last, const Numbe
         return true;
     }
     double value = 0.0;
-    auto [ptr, ec] = std::from_chars(first, last, value);
+    auto [ptr, ec] = platform::readDouble(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         value = (shape.sawNonZero && shape.magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
         if (shape.negative) value = -value;

@@ -1,12 +1,13 @@
 #include "core/UserDataJson.h"
 
 #include "core/JsonScanner.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -65,7 +66,7 @@ void appendValue(std::string& out, const std::string& v) { appendString(out, v);
 void appendValue(std::string& out, float v) {
     if (!std::isfinite(v)) v = 0.0f;
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    auto result = platform::writeFloat(buffer, buffer + sizeof buffer, v);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
@@ -370,6 +371,12 @@ bool readMember(JsonScanner& in, const char* name, Member& member, const RepairL
     return true;
 }
 
+std::uint32_t bitsOf(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
 // True when a need reads back from its text as the same float (the text is the shortest that
 // does, but the reader goes through a double and the 0..1 clamp).
 bool floatReadsBack(float v) {
@@ -379,7 +386,7 @@ bool floatReadsBack(float v) {
     JsonScanner in(text);
     Scalar value;
     if (!in.readScalar(value) || std::clamp(value.number, 0.0, 1.0) != value.number) return false;
-    return std::bit_cast<std::uint32_t>(static_cast<float>(value.number)) == std::bit_cast<std::uint32_t>(v);
+    return bitsOf(static_cast<float>(value.number)) == bitsOf(v);
 }
 
 template <class T>

@@ -69,7 +69,8 @@ void SpeakerScript::Update() {
 }
 
 void SpeakerScript::checkAndroidPermission() {
-    if (platform::AppInfo::platformName() != "Android") return;
+    // The browser asks for the microphone at run time too.
+    if (platform::AppInfo::platformName() != "Android" && !Permissions::asksAtRunTime()) return;
     if (permissionGranted() || !UserData::Instance || UserData::Instance->askedForVoice) return;
     Permissions::requestUserPermission(Permissions::kRecordAudio);
     UserData::Instance->askedForVoice = true;

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/TestCapture.h"
+#include "platform/services/Permissions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rooms/SpeakerScript.h"
@@ -294,6 +295,38 @@ TEST_F(SpeakerScriptTest, WithoutACaptureDeviceTheToggleStaysOff) {
     home.click("recordVoice");
     EXPECT_FALSE(UserData::Instance->isVoiceRecording);
     EXPECT_EQ(toggle().sprite, speaker().recordVoiceOff);
+}
+
+// Where the player is asked at run time (the browser), the toggle asks once for the whole record;
+// until the answer is yes the pet never listens, and a yes takes effect in the next home scene.
+TEST_F(SpeakerScriptTest, WhereThePlayerIsAskedTheToggleAsksOnceAndAYesCountsFromTheNextHomeScene) {
+    bool granted = false;
+    int prompts = 0;
+    platform::Permissions::installPrompt(
+        {[&](std::string_view) { return granted; }, [&](std::string_view) { ++prompts; }});
+    start(false);
+    EXPECT_FALSE(speaker().microphoneReady());
+    home.click("recordVoice");
+    EXPECT_EQ(prompts, 1);
+    EXPECT_TRUE(UserData::Instance->askedForVoice);
+    EXPECT_FALSE(UserData::Instance->isVoiceRecording);
+    home.click("recordVoice");
+    EXPECT_EQ(prompts, 1) << "asked at most once";
+    hear(0.5f);
+    EXPECT_EQ(speaker().playerState(), PlayerState::Idle);
+
+    granted = true;
+    home.click("recordVoice");
+    EXPECT_TRUE(UserData::ReadUserData()->isVoiceRecording) << "with the yes, the toggle switches on";
+    EXPECT_TRUE(UserData::ReadUserData()->askedForVoice) << "written with that save";
+    EXPECT_FALSE(speaker().microphoneReady()) << "the microphone was not set up in this home scene";
+    world.engine().loadSceneNow("Menu");
+    world.engine().step();
+    EXPECT_TRUE(speaker().microphoneReady());
+    hear(0.5f);
+    EXPECT_EQ(speaker().playerState(), PlayerState::Listening);
+    EXPECT_EQ(prompts, 1);
+    platform::Permissions::installPrompt({});
 }
 
 } // namespace

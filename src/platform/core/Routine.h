@@ -2,7 +2,8 @@
 // Waiting routines: C++20 coroutines owned by a component and resumed by the engine once
 // their wait, counted in game time, is over.
 
-#include <coroutine>
+#include "platform/core/Coroutine.h"
+
 #include <exception>
 #include <memory>
 
@@ -16,14 +17,14 @@ public:
     struct promise_type {
         double wakeAt = 0.0;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }

@@ -63,6 +63,7 @@ std::vector<std::string> listedDevices() {
 } // namespace
 
 std::vector<std::string> OpenAlCapture::devices() {
+    if (!devices_ && listing_ == Listing::AsListed) devices_ = listedDevices();
     if (!devices_) {
         // OpenAL lists devices it cannot open (no sound card behind ALSA's default); keep the real ones.
         std::vector<std::string> usable;
@@ -83,6 +84,8 @@ std::unique_ptr<CaptureStream> OpenAlCapture::open(const std::string& device, in
     return std::make_unique<OpenAlStream>(opened);
 }
 
-void OpenAlCapture::install() { Microphone::installBackend(std::make_unique<OpenAlCapture>()); }
+void OpenAlCapture::install(Listing listing) {
+    Microphone::installBackend(std::make_unique<OpenAlCapture>(listing));
+}
 
 } // namespace platform

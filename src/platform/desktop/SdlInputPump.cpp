@@ -52,12 +52,48 @@ void SdlInputPump::key(std::string_view name, bool down) {
     engine_.input().queueKey(std::string(name), down);
 }
 
+void SdlInputPump::release(Vec2 point) {
+    if (trace_) trace_->pointerReleased(point);
+    if (!pressTakenByAd_) {
+        engine_.input().queueMove(point);
+        engine_.input().queueRelease();
+    }
+    pointerHeld_ = pressTakenByAd_ = false;
+}
+
+void SdlInputPump::handleFinger(const SDL_TouchFingerEvent& finger) {
+    int w = 1;
+    int h = 1;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    const SdlTouchHandler::Result r =
+        touch_.handle(finger, Vec2(static_cast<float>(w), static_cast<float>(h)));
+    switch (r.action) {
+    case SdlTouchHandler::Action::Press:
+        // The mouse holds the pointer already: this finger stays out of it.
+        if (pointerHeld_)
+            touch_.reset();
+        else
+            press(r.point);
+        break;
+    case SdlTouchHandler::Action::Move:
+        if (trace_) trace_->pointerMoved(r.point);
+        if (!pressTakenByAd_) engine_.input().queueMove(r.point);
+        break;
+    case SdlTouchHandler::Action::Release:
+        release(r.point);
+        break;
+    case SdlTouchHandler::Action::None:
+        break;
+    }
+}
+
 void SdlInputPump::releaseAll() {
     if (pointerHeld_ && trace_) trace_->pointerReleased(std::nullopt);
     if (pointerHeld_ && !pressTakenByAd_) engine_.input().queueRelease();
     pointerHeld_ = pressTakenByAd_ = false;
     keyboard_.releaseAll();
     gamepad_.releaseAll();
+    touch_.reset();
 }
 
 void SdlInputPump::handle(const SDL_Event& event) {
@@ -71,21 +107,25 @@ void SdlInputPump::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !pointerHeld_)
+        // A touch that SDL also reports as the mouse is heard as the finger it is.
+        if (event.button.button == SDL_BUTTON_LEFT && !pointerHeld_ &&
+            event.button.which != SDL_TOUCH_MOUSEID)
             press(toScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
+        // A finger moves the pointer through its own events; SDL's mouse copy of them is left out.
+        if (touch_.held() || event.motion.which == SDL_TOUCH_MOUSEID) break;
         if (pointerHeld_ && trace_) trace_->pointerMoved(toScreen(event.motion.x, event.motion.y));
         if (!pressTakenByAd_) engine_.input().queueMove(toScreen(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
-        if (trace_) trace_->pointerReleased(toScreen(event.button.x, event.button.y));
-        if (!pressTakenByAd_) {
-            engine_.input().queueMove(toScreen(event.button.x, event.button.y));
-            engine_.input().queueRelease();
-        }
-        pointerHeld_ = pressTakenByAd_ = false;
+        if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_ || touch_.held()) break;
+        release(toScreen(event.button.x, event.button.y));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleFinger(event.tfinger);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

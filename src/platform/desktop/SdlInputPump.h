@@ -1,19 +1,19 @@
 #pragma once
-// Turns SDL events into the engine's input: the left mouse button (or a touch, which SDL
-// reports as the mouse) is the primary pointer, in pixels of the game's area of the window
-// (WindowViewport) with the origin at its bottom left; the keyboard (SdlKeyboard) and gamepads
-// (SdlGamepad) give keys. A press or key that lands on an ad on screen goes to the ad network
-// instead, and so does the rest of that press (moves and the release). A trace, when set, hears
-// everything first.
+// Turns SDL events into the engine's input: the left mouse button or the first finger on a
+// touch screen (SdlTouchHandler) is the primary pointer, in pixels of the game's area of the
+// window (WindowViewport) with the origin at its bottom left; the keyboard (SdlKeyboard) and
+// gamepads (SdlGamepad) give keys. A press or key that lands on an ad on screen goes to the ad
+// network instead, and so does the rest of that press (moves and the release). A trace, when set,
+// hears everything first.
 
 #include "platform/desktop/SdlGamepad.h"
 #include "platform/desktop/SdlKeyboard.h"
+#include "platform/desktop/SdlTouchHandler.h"
 #include "platform/math/Math.h"
 
 #include <functional>
 #include <string_view>
 
-union SDL_Event;
 struct SDL_Window;
 
 namespace platform {
@@ -43,7 +43,9 @@ private:
     [[nodiscard]] Vec2 toScreen(int x, int y) const;
     void press(Vec2 point);
     void key(std::string_view name, bool down);
+    void release(Vec2 point);
     void releaseAll();
+    void handleFinger(const SDL_TouchFingerEvent& finger);
 
     Engine& engine_;
     SDL_Window* window_;
@@ -53,6 +55,7 @@ private:
     InputTrace* trace_ = nullptr;
     SdlKeyboard keyboard_;
     SdlGamepad gamepad_;
+    SdlTouchHandler touch_;
 };
 
 } // namespace platform

@@ -229,6 +229,8 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
 }
 
 void WorldPass::uploadInstances() {
+    // Nothing to draw; WebGL2 would also read a length of 0 as "up to the end of the heap".
+    if (items_.empty()) return;
     std::vector<MeshCache::Instance> instances(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];

@@ -33,6 +33,7 @@ struct State {
     std::thread worker;
     std::thread::id workerId;
     bool running = false;
+    bool inlineChecks = false;
     std::vector<std::string> recent;
     bool reportedFailure = false;
 
@@ -113,6 +114,11 @@ void AnalyticsClient::checkDependenciesAsync(std::function<void(DependencyStatus
     s.join();
     // The directory is resolved here: Storage is main-thread state, the worker gets a copy.
     fs::path directory = Storage::dataDirectory();
+    if (s.inlineChecks) {
+        const DependencyStatus status = runCheck(directory);
+        if (done) done(status);
+        return;
+    }
     {
         std::lock_guard lock(s.mutex);
         s.running = true;
@@ -129,6 +135,12 @@ void AnalyticsClient::checkDependenciesAsync(std::function<void(DependencyStatus
         s.workerId = {};
         s.finished.notify_all();
     });
+}
+
+void AnalyticsClient::runChecksInline(bool inlineChecks) {
+    State& s = state();
+    s.join();
+    s.inlineChecks = inlineChecks;
 }
 
 void AnalyticsClient::waitForStartupCheck() { state().join(); }

@@ -28,6 +28,9 @@ public:
     // Checks on a worker thread that the data directory can be created and analytics.jsonl
     // opened for append, then calls done on that thread. A check still running is waited for first.
     static void checkDependenciesAsync(std::function<void(DependencyStatus)> done);
+    // Where no thread can run (the browser): the check and its callback run on the calling
+    // thread before checkDependenciesAsync returns. False goes back to the worker.
+    static void runChecksInline(bool inlineChecks);
     // Waits until the start-up check (and its callback) has finished; returns at once when none runs.
     static void waitForStartupCheck();
     // Waits for the check; call before the process ends (it also runs at static destruction).

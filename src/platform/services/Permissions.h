@@ -1,8 +1,10 @@
 #pragma once
 // Runtime permissions. The desktop has none to ask for: recording audio counts as allowed
 // whenever a capture device exists, every other permission as granted, and a request changes
-// nothing. Requests are recorded so tests can see that the game asked. Main thread only.
+// nothing. A platform that asks the player at run time (the browser's prompt) installs its
+// answers. Requests are recorded so tests can see that the game asked. Main thread only.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,19 @@ public:
     /// request is only recorded.
     static void requestUserPermission(std::string_view permission);
 
+    /// How a platform that asks the player at run time answers and asks.
+    struct Prompt {
+        /// Whether the player has granted the permission.
+        std::function<bool(std::string_view permission)> granted;
+        /// Shows the platform's prompt; its answer comes later, through `granted`.
+        std::function<void(std::string_view permission)> request;
+    };
+    /// From now on the player is asked at run time, through `prompt`; an empty one goes back to
+    /// the desktop's rule.
+    static void installPrompt(Prompt prompt);
+    /// Whether this platform asks the player at run time (a prompt is installed).
+    [[nodiscard]] static bool asksAtRunTime() { return static_cast<bool>(prompt_.granted); }
+
     /// The permissions requested so far, oldest first.
     [[nodiscard]] static const std::vector<std::string>& requestedPermissions();
     /// Forgets the recorded requests.
@@ -28,6 +43,7 @@ public:
 
 private:
     static inline std::vector<std::string> requested_;
+    static inline Prompt prompt_;
 };
 
 } // namespace platform

@@ -25,7 +25,15 @@ int FileCalls::close(int fd) { return ::close(fd); }
 int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
 
 int FileCalls::renameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    // A C library without renameat2 (the browser build's): the caller checks, then renames.
+    (void)from;
+    (void)to;
+    errno = ENOSYS;
+    return -1;
+#endif
 }
 
 int FileCalls::unlink(const char* path) { return ::unlink(path); }

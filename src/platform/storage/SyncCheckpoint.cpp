@@ -47,6 +47,7 @@ void SyncCheckpoint::saved(const std::filesystem::path& file) {
         // than the save.
         idle = !c.dirty_;
         c.dirty_ = true;
+        if (c.mainLoop_) return;
         if (!c.worker_.joinable()) c.worker_ = std::thread([&c] { c.run(); });
     }
     if (idle) c.wake_.notify_one();
@@ -67,6 +68,26 @@ void SyncCheckpoint::flush() {
     std::unique_lock lock(c.mutex_);
     c.wake_.wait(lock, [&c] { return !c.syncing_; });
     c.syncPending(lock);
+}
+
+void SyncCheckpoint::runFromMainLoop(SyncAction sync) {
+    SyncCheckpoint& c = instance();
+    {
+        std::lock_guard lock(c.mutex_);
+        c.mainLoop_ = static_cast<bool>(sync);
+        c.sync_ = std::move(sync);
+    }
+    // A worker still waiting on a pending save takes it now, or leaves it to the main loop.
+    c.wake_.notify_all();
+}
+
+void SyncCheckpoint::pump(std::chrono::steady_clock::time_point now) {
+    SyncCheckpoint& c = instance();
+    std::unique_lock lock(c.mutex_);
+    if (!c.mainLoop_ || !c.dirty_ || c.syncing_) return;
+    if (!c.urgent_ && now < c.last_ + kInterval) return;
+    c.syncPending(lock);
+    c.last_ = now;
 }
 
 int SyncCheckpoint::count() {
@@ -99,6 +120,7 @@ void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
     urgent_ = false;
     syncing_ = true;
     const std::filesystem::path file = file_;
+    const SyncAction sync = sync_;
     lock.unlock();
     // The file as it is now: renames replace it whole, so this is one complete save.
     ReadFailure failure;
@@ -111,6 +133,8 @@ void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
     } else if (!ok) {
         error = failure.message(file);
     }
+    // Where the disk is the browser's storage, the copy reaches it only through the action.
+    if (ok && bytes && sync) ok = sync(copyOf(file), &error);
     lock.lock();
     syncing_ = false;
     last_ = std::chrono::steady_clock::now();
@@ -125,13 +149,13 @@ void SyncCheckpoint::syncPending(std::unique_lock<std::mutex>& lock) {
 void SyncCheckpoint::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || (dirty_ && onWorker_); });
+        wake_.wait(lock, [this] { return stopping_ || (dirty_ && onWorker_ && !mainLoop_); });
         if (stopping_) return;
         // At most one checkpoint a second, unless one is asked for now.
         const auto due = last_ + kInterval;
-        wake_.wait_until(lock, due, [this] { return stopping_ || urgent_ || !onWorker_; });
+        wake_.wait_until(lock, due, [this] { return stopping_ || urgent_ || !onWorker_ || mainLoop_; });
         if (stopping_) return;
-        if (onWorker_) syncPending(lock);
+        if (onWorker_ && !mainLoop_) syncPending(lock);
     }
 }
 

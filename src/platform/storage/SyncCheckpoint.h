@@ -6,13 +6,17 @@
 // itself but writes its bytes as they are now to a copy beside it ("User.json.checkpoint") and
 // waits until the copy and its folder are on the disk. Loading falls back to the copy when the file
 // is damaged. A checkpoint is taken at most once a second while saves happen, at once when asked
-// (a room or scene change) and at exit.
+// (a room or scene change) and at exit. Where no thread can run (the browser), the main loop
+// takes them and an action of the host's makes the copy durable.
 
 #include "platform/storage/RepeatedFailure.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -35,6 +39,16 @@ public:
     /// (tests that must see every storage call in order).
     static void runOnWorker(bool on);
 
+    /// Makes the checkpoint's copy durable where writing it is not enough (the browser's storage);
+    /// false with the reason.
+    using SyncAction = std::function<bool(const std::filesystem::path& file, std::string* error)>;
+    /// From now on no worker runs: pump(), called every frame, takes the checkpoints, through
+    /// `sync` after each copy. An empty action goes back to the worker.
+    static void runFromMainLoop(SyncAction sync);
+    /// Takes the checkpoint that is due: one is pending and a second has passed since the last
+    /// one, or it was asked for now. Only while running from the main loop.
+    static void pump(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+
     ~SyncCheckpoint();
 
 private:
@@ -53,6 +67,8 @@ private:
     bool stopping_ = false;
     bool syncing_ = false;
     bool onWorker_ = true;
+    bool mainLoop_ = false;
+    SyncAction sync_;
     int count_ = 0;
     std::chrono::steady_clock::time_point last_{};
     RepeatedFailure trouble_;

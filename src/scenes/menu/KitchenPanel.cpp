@@ -30,7 +30,6 @@ namespace {
 constexpr UiFactory::Anchor kBottomRight{{1.0f, 0.0f}, {1.0f, 0.0f}};
 constexpr UiFactory::Anchor kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}};
 
-const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
 const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
 const Color kGreen(0.36f, 0.76f, 0.44f, 1.0f);

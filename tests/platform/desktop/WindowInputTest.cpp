@@ -42,6 +42,17 @@ protected:
         }
         SDL_PushEvent(&e);
     }
+    // A finger at a screen pixel (origin bottom left), as SDL reports it: fractions of the window.
+    static void finger(Uint32 type, SDL_FingerID id, Vec2 screen) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = screen.x / static_cast<float>(Screen::width());
+        e.tfinger.y = 1.0f - screen.y / static_cast<float>(Screen::height());
+        SDL_PushEvent(&e);
+    }
     static void key(Uint32 type, SDL_Keycode code) {
         SDL_Event e{};
         e.type = type;
@@ -67,6 +78,50 @@ TEST_F(WindowInputTest, TheMouseIsThePointerInPixelsFromTheBottomLeft) {
     frame();
     EXPECT_TRUE(Input::getMouseButtonUp());
     EXPECT_FALSE(Input::getMouseButton());
+}
+
+TEST_F(WindowInputTest, TheFirstFingerIsThePointerAndOtherFingersAreIgnored) {
+    const Vec2 a(120.0f, 240.0f);
+    finger(SDL_FINGERDOWN, 7, a);
+    frame();
+    EXPECT_TRUE(Input::getMouseButtonDown());
+    EXPECT_NEAR(Input::mousePosition().x, a.x, 2.0f);
+    EXPECT_NEAR(Input::mousePosition().y, a.y, 2.0f);
+
+    // A second finger neither presses, moves nor releases the pointer.
+    finger(SDL_FINGERDOWN, 8, Vec2(300.0f, 300.0f));
+    finger(SDL_FINGERMOTION, 8, Vec2(310.0f, 300.0f));
+    finger(SDL_FINGERUP, 8, Vec2(310.0f, 300.0f));
+    frame();
+    EXPECT_TRUE(Input::getMouseButton());
+    EXPECT_FALSE(Input::getMouseButtonUp());
+    EXPECT_NEAR(Input::mousePosition().x, a.x, 2.0f);
+
+    finger(SDL_FINGERMOTION, 7, a + Vec2(static_cast<float>(Screen::width()) / 4.0f, 0.0f));
+    frame();
+    EXPECT_NEAR(Input::getAxis("Mouse X"), 9.0f, 0.5f) << "a quarter of the width is 9 of 36 units";
+    // The mouse SDL makes of a touch is not a second pointer.
+    SDL_Event fake{};
+    fake.type = SDL_MOUSEBUTTONUP;
+    fake.button.button = SDL_BUTTON_LEFT;
+    fake.button.which = SDL_TOUCH_MOUSEID;
+    SDL_PushEvent(&fake);
+    frame();
+    EXPECT_TRUE(Input::getMouseButton());
+
+    const Vec2 end(200.0f, 400.0f);
+    finger(SDL_FINGERUP, 7, end);
+    frame();
+    EXPECT_TRUE(Input::getMouseButtonUp());
+    EXPECT_FALSE(Input::getMouseButton());
+    EXPECT_NEAR(Input::mousePosition().y, end.y, 2.0f) << "released where the finger lifted";
+
+    // Once the pointer is free, the next finger takes it.
+    finger(SDL_FINGERDOWN, 8, end);
+    frame();
+    EXPECT_TRUE(Input::getMouseButtonDown());
+    finger(SDL_FINGERUP, 8, end);
+    frame();
 }
 
 TEST_F(WindowInputTest, ArrowsAndWasdAreKeysAndOtherKeysAreIgnored) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -73,6 +74,23 @@ TEST_F(AnalyticsClientTest, StartupCheckReportsFromAWorkerThread) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(status, Status::Available);
     EXPECT_NE(caller, std::this_thread::get_id());
+    EXPECT_TRUE(fs::exists(dir.path() / "data" / "analytics.jsonl"));
+}
+
+TEST_F(AnalyticsClientTest, InlineTheCheckReportsBeforeItReturnsOnTheCallingThread) {
+    AnalyticsClient::runChecksInline(true);
+    int calls = 0;
+    std::optional<Status> status;
+    std::thread::id caller;
+    AnalyticsClient::checkDependenciesAsync([&](Status result) {
+        status = result;
+        caller = std::this_thread::get_id();
+        ++calls;
+    });
+    AnalyticsClient::runChecksInline(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(status, Status::Available);
+    EXPECT_EQ(caller, std::this_thread::get_id());
     EXPECT_TRUE(fs::exists(dir.path() / "data" / "analytics.jsonl"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,62 @@ TEST(SyncCheckpointTest, FlushTakesThePendingCheckpointBeforeItReturns) {
     EXPECT_EQ(SyncCheckpoint::count(), before + 1);
     SyncCheckpoint::flush();
     EXPECT_EQ(SyncCheckpoint::count(), before + 1) << "nothing pending, nothing taken";
+}
+
+// Where no thread can run, the frames take the checkpoints: a second apart while saves go on,
+// at once when asked for, through the action given, and never on a thread of their own.
+TEST(SyncCheckpointTest, FromTheMainLoopCheckpointsComeAtMostOnceASecondThroughTheGivenAction) {
+    testsupport::TempDir dir;
+    const auto file = dir.path() / "User.json";
+    ASSERT_TRUE(platform::Storage::writeFileAtomic(file, "{}"));
+    SyncCheckpoint::flush();
+    std::vector<std::filesystem::path> synced;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    bool otherThread = false;
+    SyncCheckpoint::runFromMainLoop([&](const std::filesystem::path& f, std::string*) {
+        synced.push_back(f);
+        otherThread = otherThread || std::this_thread::get_id() != mainThread;
+        return true;
+    });
+
+    const auto t0 = Clock::now() + std::chrono::hours(1); // later than any checkpoint so far
+    SyncCheckpoint::saved(file);
+    SyncCheckpoint::pump(t0);
+    ASSERT_EQ(synced.size(), 1u) << "the first save's checkpoint at once";
+    // Saves every frame (1/60 s) for 1.5 s of frames: one more checkpoint, a second later.
+    for (int frame = 1; frame <= 90; ++frame) {
+        SyncCheckpoint::saved(file);
+        SyncCheckpoint::pump(t0 + std::chrono::milliseconds(frame * 1000 / 60));
+        if (frame < 59) {
+            EXPECT_EQ(synced.size(), 1u) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(synced.size(), 2u);
+    SyncCheckpoint::pump(t0 + std::chrono::seconds(5));
+    EXPECT_EQ(synced.size(), 3u) << "the last save's checkpoint once its second is over";
+    SyncCheckpoint::pump(t0 + std::chrono::seconds(9));
+    EXPECT_EQ(synced.size(), 3u) << "nothing saved since: nothing to take";
+
+    SyncCheckpoint::saved(file);
+    SyncCheckpoint::requestNow();
+    SyncCheckpoint::pump(t0 + std::chrono::milliseconds(9010));
+    EXPECT_EQ(synced.size(), 4u) << "asked for now (a scene change)";
+    SyncCheckpoint::saved(file);
+    SyncCheckpoint::flush();
+    EXPECT_EQ(synced.size(), 5u) << "at exit";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(synced.size(), 5u);
+    EXPECT_FALSE(otherThread);
+    // The action makes the synced copy durable, the copy a damaged save falls back to.
+    for (const auto& f : synced)
+        EXPECT_EQ(f, SyncCheckpoint::copyOf(file));
+
+    SyncCheckpoint::runFromMainLoop(nullptr);
+    const int before = SyncCheckpoint::count();
+    SyncCheckpoint::saved(file);
+    SyncCheckpoint::requestNow();
+    EXPECT_TRUE(waitForCount(before + 1, std::chrono::milliseconds(1000))) << "the worker is back";
+    EXPECT_EQ(synced.size(), 5u);
 }
 
 } // namespace
