@@ -153,14 +153,15 @@ bool JsonScanner::readUnicodeEscape(std::string& out) {
     return true;
 }
 
-void JsonScanner::skipDigits() {
+// The steps of a number are inline: every number of the record passes through them at each save.
+inline void JsonScanner::skipDigits() {
     while (pos_ < text_.size() && isDigit(text_[pos_]))
         ++pos_;
 }
 
-bool JsonScanner::atDigit() const { return pos_ < text_.size() && isDigit(text_[pos_]); }
+inline bool JsonScanner::atDigit() const { return pos_ < text_.size() && isDigit(text_[pos_]); }
 
-bool JsonScanner::readIntegerPart(NumberShape& shape) {
+inline bool JsonScanner::readIntegerPart(NumberShape& shape) {
     if (pos_ < text_.size() && text_[pos_] == '-') {
         shape.negative = true;
         ++pos_;
@@ -177,7 +178,7 @@ bool JsonScanner::readIntegerPart(NumberShape& shape) {
     return true;
 }
 
-bool JsonScanner::readFraction(NumberShape& shape) {
+inline bool JsonScanner::readFraction(NumberShape& shape) {
     if (pos_ >= text_.size() || text_[pos_] != '.') return true;
     shape.whole = false;
     ++pos_;
@@ -195,7 +196,7 @@ bool JsonScanner::readFraction(NumberShape& shape) {
     return true;
 }
 
-bool JsonScanner::readExponent(NumberShape& shape) {
+inline bool JsonScanner::readExponent(NumberShape& shape) {
     if (pos_ >= text_.size() || (text_[pos_] != 'e' && text_[pos_] != 'E')) return true;
     shape.whole = false;
     ++pos_;
@@ -212,14 +213,8 @@ bool JsonScanner::readExponent(NumberShape& shape) {
     return true;
 }
 
-bool JsonScanner::readNumber(Scalar& out) {
-    const std::size_t start = pos_;
-    NumberShape shape;
-    if (!readIntegerPart(shape) || !readFraction(shape) || !readExponent(shape)) return false;
-    return convertNumber(text_.data() + start, text_.data() + pos_, shape, out);
-}
-
-bool JsonScanner::convertNumber(const char* first, const char* last, const NumberShape& shape, Scalar& out) {
+inline bool JsonScanner::convertNumber(const char* first, const char* last, const NumberShape& shape,
+                                       Scalar& out) {
     out.kind = Kind::Number;
     out.integer.reset();
     if (shape.whole) {
@@ -242,6 +237,13 @@ bool JsonScanner::convertNumber(const char* first, const char* last, const Numbe
     }
     out.number = value;
     return true;
+}
+
+bool JsonScanner::readNumber(Scalar& out) {
+    const std::size_t start = pos_;
+    NumberShape shape;
+    if (!readIntegerPart(shape) || !readFraction(shape) || !readExponent(shape)) return false;
+    return convertNumber(text_.data() + start, text_.data() + pos_, shape, out);
 }
 
 bool JsonScanner::readScalar(Scalar& out) {
