@@ -68,15 +68,14 @@ bool readFraction(std::string_view text, std::size_t& pos, NumberShape& shape) {
     ++pos;
     if (!atDigit(text, pos)) return false;
     // Leading zeros of a fraction after a zero integer part lower the magnitude.
-    while (!shape.sawNonZero && atDigit(text, pos)) {
+    for (; atDigit(text, pos); ++pos) {
+        if (shape.sawNonZero) continue;
         if (text[pos] == '0') {
             --shape.magnitude;
         } else {
             shape.sawNonZero = true;
         }
-        ++pos;
     }
-    skipDigits(text, pos);
     return true;
 }
 
