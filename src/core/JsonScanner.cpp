@@ -27,6 +27,103 @@ void appendUtf8(std::string& out, unsigned code) {
     }
 }
 
+// What a number's text says beside its digits. The decimal magnitude (the power of ten of its
+// first nonzero digit, plus one) tells an overflow from an underflow when the double cannot
+// hold the number.
+struct NumberShape {
+    bool negative = false;
+    bool whole = true; // no fraction or exponent
+    bool sawNonZero = false;
+    long long magnitude = 0;
+};
+
+// The steps of a number below move `pos` through `text` and are false at a syntax error.
+
+bool atDigit(std::string_view text, std::size_t pos) { return pos < text.size() && isDigit(text[pos]); }
+
+void skipDigits(std::string_view text, std::size_t& pos) {
+    while (atDigit(text, pos))
+        ++pos;
+}
+
+// The sign and the digits before any point.
+bool readIntegerPart(std::string_view text, std::size_t& pos, NumberShape& shape) {
+    if (pos < text.size() && text[pos] == '-') {
+        shape.negative = true;
+        ++pos;
+    }
+    if (!atDigit(text, pos)) return false;
+    if (text[pos] == '0') {
+        ++pos;
+        return true;
+    }
+    const std::size_t start = pos;
+    skipDigits(text, pos);
+    shape.magnitude = static_cast<long long>(pos - start);
+    shape.sawNonZero = true;
+    return true;
+}
+
+bool readFraction(std::string_view text, std::size_t& pos, NumberShape& shape) {
+    if (pos >= text.size() || text[pos] != '.') return true;
+    shape.whole = false;
+    ++pos;
+    if (!atDigit(text, pos)) return false;
+    // Leading zeros of a fraction after a zero integer part lower the magnitude.
+    for (; atDigit(text, pos); ++pos) {
+        if (shape.sawNonZero) continue;
+        if (text[pos] == '0') {
+            --shape.magnitude;
+        } else {
+            shape.sawNonZero = true;
+        }
+    }
+    return true;
+}
+
+bool readExponent(std::string_view text, std::size_t& pos, NumberShape& shape) {
+    if (pos >= text.size() || (text[pos] != 'e' && text[pos] != 'E')) return true;
+    shape.whole = false;
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negativeExponent = text[pos] == '-';
+        ++pos;
+    }
+    if (!atDigit(text, pos)) return false;
+    long long exponent = 0;
+    for (; atDigit(text, pos); ++pos)
+        if (exponent < 1000000) exponent = exponent * 10 + (text[pos] - '0');
+    shape.magnitude += negativeExponent ? -exponent : exponent;
+    return true;
+}
+
+// The value of the number text [first, last), read by the steps above.
+bool convertNumber(const char* first, const char* last, const NumberShape& shape, JsonScanner::Scalar& out) {
+    out.kind = JsonScanner::Kind::Number;
+    out.integer.reset();
+    if (shape.whole) {
+        std::int64_t value = 0;
+        auto [ptr, ec] = std::from_chars(first, last, value);
+        if (ec == std::errc() && ptr == last) out.integer = value;
+    }
+    // A whole number converts exactly as its text would, except minus zero.
+    if (out.integer && !(shape.negative && *out.integer == 0)) {
+        out.number = static_cast<double>(*out.integer);
+        return true;
+    }
+    double value = 0.0;
+    auto [ptr, ec] = platform::readDouble(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        value = (shape.sawNonZero && shape.magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
+        if (shape.negative) value = -value;
+    } else if (ec != std::errc() || ptr != last) {
+        return false;
+    }
+    out.number = value;
+    return true;
+}
+
 } // namespace
 
 void JsonScanner::skipSpace() {
@@ -155,94 +252,13 @@ bool JsonScanner::readUnicodeEscape(std::string& out) {
     return true;
 }
 
-void JsonScanner::skipDigits() {
-    while (pos_ < text_.size() && isDigit(text_[pos_]))
-        ++pos_;
-}
-
-bool JsonScanner::atDigit() const { return pos_ < text_.size() && isDigit(text_[pos_]); }
-
-bool JsonScanner::readIntegerPart(NumberShape& shape) {
-    if (pos_ < text_.size() && text_[pos_] == '-') {
-        shape.negative = true;
-        ++pos_;
-    }
-    if (!atDigit()) return fail();
-    if (text_[pos_] == '0') {
-        ++pos_;
-        return true;
-    }
-    const std::size_t start = pos_;
-    skipDigits();
-    shape.magnitude = static_cast<long long>(pos_ - start);
-    shape.sawNonZero = true;
-    return true;
-}
-
-bool JsonScanner::readFraction(NumberShape& shape) {
-    if (pos_ >= text_.size() || text_[pos_] != '.') return true;
-    shape.whole = false;
-    ++pos_;
-    if (!atDigit()) return fail();
-    // Leading zeros of a fraction after a zero integer part lower the magnitude.
-    while (!shape.sawNonZero && atDigit()) {
-        if (text_[pos_] == '0') {
-            --shape.magnitude;
-        } else {
-            shape.sawNonZero = true;
-        }
-        ++pos_;
-    }
-    skipDigits();
-    return true;
-}
-
-bool JsonScanner::readExponent(NumberShape& shape) {
-    if (pos_ >= text_.size() || (text_[pos_] != 'e' && text_[pos_] != 'E')) return true;
-    shape.whole = false;
-    ++pos_;
-    bool negativeExponent = false;
-    if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-        negativeExponent = text_[pos_] == '-';
-        ++pos_;
-    }
-    if (!atDigit()) return fail();
-    long long exponent = 0;
-    for (; atDigit(); ++pos_)
-        if (exponent < 1000000) exponent = exponent * 10 + (text_[pos_] - '0');
-    shape.magnitude += negativeExponent ? -exponent : exponent;
-    return true;
-}
-
 bool JsonScanner::readNumber(Scalar& out) {
     const std::size_t start = pos_;
     NumberShape shape;
-    if (!readIntegerPart(shape) || !readFraction(shape) || !readExponent(shape)) return false;
-    return convertNumber(text_.data() + start, text_.data() + pos_, shape, out);
-}
-
-bool JsonScanner::convertNumber(const char* first, const char* last, const NumberShape& shape, Scalar& out) {
-    out.kind = Kind::Number;
-    out.integer.reset();
-    if (shape.whole) {
-        std::int64_t value = 0;
-        auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec == std::errc() && ptr == last) out.integer = value;
-    }
-    // A whole number converts exactly as its text would, except minus zero.
-    if (out.integer && !(shape.negative && *out.integer == 0)) {
-        out.number = static_cast<double>(*out.integer);
-        return true;
-    }
-    double value = 0.0;
-    auto [ptr, ec] = platform::readDouble(first, last, value);
-    if (ec == std::errc::result_out_of_range) {
-        value = (shape.sawNonZero && shape.magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
-        if (shape.negative) value = -value;
-    } else if (ec != std::errc() || ptr != last) {
+    if (!readIntegerPart(text_, pos_, shape) || !readFraction(text_, pos_, shape) ||
+        !readExponent(text_, pos_, shape) ||
+        !convertNumber(text_.data() + start, text_.data() + pos_, shape, out))
         return fail();
-    }
-    out.number = value;
     return true;
 }
 

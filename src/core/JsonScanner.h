@@ -50,16 +50,6 @@ public:
 private:
     static constexpr int kMaxDepth = 64;
 
-    // What a number's text says beside its digits. The decimal magnitude (the power of ten of
-    // its first nonzero digit, plus one) tells an overflow from an underflow when the double
-    // cannot hold the number.
-    struct NumberShape {
-        bool negative = false;
-        bool whole = true; // no fraction or exponent
-        bool sawNonZero = false;
-        long long magnitude = 0;
-    };
-
     void skipSpace();
     bool fail();
     bool readString(std::string& out);
@@ -68,12 +58,6 @@ private:
     // After "\u": four hex digits, or a surrogate pair of two such escapes.
     bool readUnicodeEscape(std::string& out);
     bool readNumber(Scalar& out);
-    bool readIntegerPart(NumberShape& shape);
-    bool readFraction(NumberShape& shape);
-    bool readExponent(NumberShape& shape);
-    bool convertNumber(const char* first, const char* last, const NumberShape& shape, Scalar& out);
-    [[nodiscard]] bool atDigit() const;
-    void skipDigits();
     bool readLiteral(std::string_view word);
     bool readHex4(unsigned& out);
     // After a value inside an object or array: ',' or the closing bracket must follow.
