@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 // The record is saved at every change, sometimes every frame, so both directions avoid
 // building a JSON tree: the writer prints straight into a string and the reader pulls the
@@ -255,6 +256,23 @@ struct ListKeys {
 constexpr ListKeys kFoodKeys{"listFoods", {"name", "cost", "amount", nullptr}};
 constexpr ListKeys kQuestKeys{"listDailyQuest", {"questName", "reward", "isCompleted", "rewardReceived"}};
 
+// Reads the members of one list entry, its object already begun; false at a syntax error.
+// Nested values are skipped; of a repeated key the first is kept.
+bool readEntry(JsonScanner& in, Entry& entry, const ListKeys& list, std::string& key, Scalar& ignored) {
+    while (in.nextKey(key)) {
+        const std::optional<Kind> kind = in.peek();
+        if (kind == Kind::Object || kind == Kind::Array) {
+            if (!in.skipValue()) return false;
+            continue;
+        }
+        const std::optional<std::size_t> slot = list.slotOf(key);
+        const bool keep = slot && !entry.present[*slot];
+        if (!in.readScalar(keep ? entry.values[*slot] : ignored)) return false;
+        if (keep) entry.present[*slot] = true;
+    }
+    return !in.failed();
+}
+
 // Reads a list of flat objects; anything else in it is skipped.
 bool readEntries(JsonScanner& in, std::vector<Entry>& out, const ListKeys& list, const RepairLog& log) {
     if (in.peek() != Kind::Array) {
@@ -271,20 +289,7 @@ bool readEntries(JsonScanner& in, std::vector<Entry>& out, const ListKeys& list,
             if (!in.skipValue()) return false;
             continue;
         }
-        if (!in.beginObject()) return false;
-        Entry& entry = out.emplace_back();
-        while (in.nextKey(key)) {
-            const std::optional<Kind> kind = in.peek();
-            if (kind == Kind::Object || kind == Kind::Array) {
-                if (!in.skipValue()) return false;
-                continue;
-            }
-            const std::optional<std::size_t> slot = list.slotOf(key);
-            const bool keep = slot && !entry.present[*slot];
-            if (!in.readScalar(keep ? entry.values[*slot] : ignored)) return false;
-            if (keep) entry.present[*slot] = true;
-        }
-        if (in.failed()) return false;
+        if (!in.beginObject() || !readEntry(in, out.emplace_back(), list, key, ignored)) return false;
     }
     return !in.failed();
 }
@@ -436,6 +441,114 @@ LastWritten& lastWritten() {
     return last;
 }
 
+std::size_t fieldCount() {
+    static const std::size_t kFields = [] {
+        UserData probe;
+        std::size_t n = 0;
+        UserDataJson::forEachField(probe, [&](const char*, auto&) { ++n; });
+        return n;
+    }();
+    return kFields;
+}
+
+// Reads the members of a record's object into a default record; the lists are gathered as
+// saved entries first and merged into the default lists at the end.
+class RecordReader {
+public:
+    RecordReader(JsonScanner& in, const RepairLog& log) : in_(in), log_(log), seen_(fieldCount(), 0) {}
+
+    // Reads the whole object; false at a syntax error or text after it.
+    bool readObject() {
+        if (!in_.beginObject()) return false;
+        more_ = in_.nextKey(key_);
+        readInFieldOrder();
+        while (ok_ && more_)
+            readLookedUp();
+        return ok_ && !in_.failed() && in_.atEnd();
+    }
+
+    // The record, with what was missing noted and the lists merged.
+    UserData finish() {
+        noteMissingFields();
+        if (sawFoods_) {
+            merge(foods_, record_.listFoods, log_);
+        } else {
+            log_.note("listFoods", "missing, default kept");
+        }
+        if (sawQuests_) {
+            merge(quests_, record_.listDailyQuest, log_);
+        } else {
+            log_.note("listDailyQuest", "missing, default kept");
+        }
+        return std::move(record_);
+    }
+
+private:
+    // Reads the value of the current key into the field it names (index `index`).
+    template <class Member> void readField(const char* name, Member& member, std::size_t index) {
+        seen_[index] = 1;
+        if constexpr (kIsList<Member>) {
+            constexpr bool isFoods = std::is_same_v<Member, std::vector<FoodData>>;
+            (isFoods ? sawFoods_ : sawQuests_) = true;
+            ok_ = readEntries(in_, isFoods ? foods_ : quests_, isFoods ? kFoodKeys : kQuestKeys, log_);
+        } else {
+            ok_ = readMember(in_, name, member, log_);
+        }
+        more_ = ok_ && in_.nextKey(key_);
+    }
+
+    // A file the game wrote has its members in field order: one pass over the fields takes
+    // them as they come. Whatever is left (members out of order, unknown ones) is looked up.
+    void readInFieldOrder() {
+        std::size_t index = 0;
+        UserDataJson::forEachField(record_, [&](const char* name, auto& member) {
+            while (ok_ && more_ && key_ == name)
+                readField(name, member, index);
+            ++index;
+        });
+    }
+
+    void readLookedUp() {
+        bool known = false;
+        std::size_t index = 0;
+        UserDataJson::forEachField(record_, [&](const char* name, auto& member) {
+            if (!known && key_ == name) {
+                known = true;
+                readField(name, member, index);
+            }
+            ++index;
+        });
+        if (!known) {
+            log_.note(std::string_view(key_), "unknown member, ignored");
+            ok_ = in_.skipValue();
+            more_ = ok_ && in_.nextKey(key_);
+        }
+    }
+
+    void noteMissingFields() const {
+        std::size_t index = 0;
+        UserDataJson::forEachField(record_, [&](const char* name, const auto& member) {
+            using Member = std::decay_t<decltype(member)>;
+            if constexpr (!kIsList<Member>) {
+                if (!seen_[index]) log_.note(name, "missing, default kept");
+            }
+            ++index;
+        });
+    }
+
+    JsonScanner& in_;
+    const RepairLog& log_;
+    UserData record_;
+    std::vector<Entry> foods_;
+    std::vector<Entry> quests_;
+    bool sawFoods_ = false;
+    bool sawQuests_ = false;
+    std::vector<char> seen_;
+    std::string key_;
+    bool ok_ = true;
+    bool more_ = false;
+};
+
 } // namespace
 
 std::string UserDataJson::serialise(const UserData& record) {
@@ -466,87 +579,15 @@ std::optional<UserData> UserDataJson::parse(std::string_view text, std::string* 
     // Editors on some systems start UTF-8 files with a byte-order mark.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const RepairLog log(repairs);
-    auto invalid = [&]() -> std::optional<UserData> {
-        if (error) *error = "not valid JSON";
-        return std::nullopt;
-    };
     JsonScanner in(text);
     if (in.peek() != Kind::Object) {
         if (error) *error = in.peek() ? "not a JSON object" : "not valid JSON";
         return std::nullopt;
     }
-    UserData record;
-    std::vector<Entry> foods;
-    std::vector<Entry> quests;
-    bool sawFoods = false;
-    bool sawQuests = false;
-    static const std::size_t kFields = [] {
-        UserData probe;
-        std::size_t n = 0;
-        forEachField(probe, [&](const char*, auto&) { ++n; });
-        return n;
-    }();
-    std::vector<char> seen(kFields, 0);
-    if (!in.beginObject()) return invalid();
-    std::string key;
-    bool ok = true;
-    bool more = in.nextKey(key);
-    // Reads the value of the current key into the field it names (index `index`).
-    auto readField = [&](const char* name, auto& member, std::size_t index) {
-        using Member = std::decay_t<decltype(member)>;
-        seen[index] = true;
-        if constexpr (kIsList<Member>) {
-            const bool isFoods = std::is_same_v<Member, std::vector<FoodData>>;
-            (isFoods ? sawFoods : sawQuests) = true;
-            ok = readEntries(in, isFoods ? foods : quests, isFoods ? kFoodKeys : kQuestKeys, log);
-        } else {
-            ok = readMember(in, name, member, log);
-        }
-        more = ok && in.nextKey(key);
-    };
-    // A file the game wrote has its members in field order: one pass over the fields takes
-    // them as they come. Whatever is left (members out of order, unknown ones) is looked up.
-    std::size_t index = 0;
-    forEachField(record, [&](const char* name, auto& member) {
-        while (ok && more && key == name)
-            readField(name, member, index);
-        ++index;
-    });
-    while (ok && more) {
-        bool known = false;
-        index = 0;
-        forEachField(record, [&](const char* name, auto& member) {
-            if (!known && key == name) {
-                known = true;
-                readField(name, member, index);
-            }
-            ++index;
-        });
-        if (!known) {
-            log.note(std::string_view(key), "unknown member, ignored");
-            ok = in.skipValue();
-            more = ok && in.nextKey(key);
-        }
+    RecordReader reader(in, log);
+    if (!reader.readObject()) {
+        if (error) *error = "not valid JSON";
+        return std::nullopt;
     }
-    if (!ok || in.failed() || !in.atEnd()) return invalid();
-
-    index = 0;
-    forEachField(record, [&](const char* name, auto& member) {
-        using Member = std::decay_t<decltype(member)>;
-        if constexpr (!kIsList<Member>) {
-            if (!seen[index]) log.note(name, "missing, default kept");
-        }
-        ++index;
-    });
-    if (sawFoods) {
-        merge(foods, record.listFoods, log);
-    } else {
-        log.note("listFoods", "missing, default kept");
-    }
-    if (sawQuests) {
-        merge(quests, record.listDailyQuest, log);
-    } else {
-        log.note("listDailyQuest", "missing, default kept");
-    }
-    return record;
+    return reader.finish();
 }

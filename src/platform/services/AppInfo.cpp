@@ -2,6 +2,7 @@
 
 #include "platform/storage/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,25 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
         if (c != prefix[i]) return false;
     }
     return true;
+}
+
+// A port number, 1 to 65535, in at most five digits.
+bool isPort(std::string_view port) {
+    if (port.empty() || port.size() > 5) return false;
+    unsigned number = 0;
+    for (const char c : port) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    return number != 0 && number <= 65535;
+}
+
+// One label of a host name: 1 to 63 letters, digits and hyphens, with no hyphen at either end.
+bool isLabel(std::string_view label) {
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    return std::all_of(label.begin(), label.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
 }
 
 struct AppConfig {
@@ -174,34 +194,17 @@ std::optional<std::string> AppInfo::storePageUrl() {
 
 bool AppInfo::isHostName(std::string_view host) {
     const std::size_t colon = host.find(':');
+    if (colon != std::string_view::npos && !isPort(host.substr(colon + 1))) return false;
     std::string_view name = host.substr(0, colon);
-    if (colon != std::string_view::npos) {
-        const std::string_view port = host.substr(colon + 1);
-        if (port.empty() || port.size() > 5) return false;
-        unsigned number = 0;
-        for (const char c : port) {
-            if (c < '0' || c > '9') return false;
-            number = number * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (number == 0 || number > 65535) return false;
-    }
     // A fully qualified name ends in a dot ("play.google.com."): the root's empty label.
     if (name.size() > 1 && name.back() == '.') name.remove_suffix(1);
     if (name.empty() || name.size() > 253) return false;
-    std::size_t labelStart = 0;
-    for (std::size_t i = 0; i <= name.size(); ++i) {
-        if (i == name.size() || name[i] == '.') {
-            const std::size_t length = i - labelStart;
-            if (length == 0 || length > 63 || name[labelStart] == '-' || name[i - 1] == '-') return false;
-            labelStart = i + 1;
-            continue;
-        }
-        const char c = name[i];
-        const bool ok =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-        if (!ok) return false;
+    for (;;) {
+        const std::size_t dot = name.find('.');
+        if (!isLabel(name.substr(0, dot))) return false;
+        if (dot == std::string_view::npos) return true;
+        name.remove_prefix(dot + 1);
     }
-    return true;
 }
 
 std::string AppInfo::urlEncode(std::string_view text) {
