@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/StampText.h"
 #include "platform/clock/SystemClock.h"
+#include "platform/core/NumberText.h"
 #include "platform/input/Screen.h"
 #include "platform/storage/Storage.h"
 
@@ -122,8 +123,9 @@ void SessionRecorder::beginFrame(long framesDone) {
     // The same text, read back the way the replay reads it, moves the clock here too.
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", std::floor(lag * 1000.0) / 1000.0);
-    float seconds = 0.0f;
-    std::from_chars(text, text + std::strlen(text), seconds);
+    double read = 0.0;
+    platform::readDouble(text, text + std::strlen(text), read);
+    const auto seconds = static_cast<float>(read);
     write(std::to_string(frame_) + " clock " + text);
     platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
     clockMoved_ += static_cast<double>(seconds);
