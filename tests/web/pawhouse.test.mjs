@@ -357,9 +357,9 @@ describe('the browser game', () => {
       await context.grantPermissions(['microphone'], {origin: base});
       await tab.page.waitForFunction(() => Module.pawhouseMicrophone === 'granted');
       await tab.tap('recordVoice');
-      await tab.waitForDump('the talk-back switched on', (d) => d.user.isVoiceRecording);
+      const on = await tab.waitForDump('the talk-back switched on', (d) => d.user.isVoiceRecording);
       assert.equal((await microphone())[1], 1);
-      await tab.waitForDump('the checkpoint', (d) => d.time > refused.time + 3);
+      await tab.waitForDump('the checkpoint', (d) => d.time > on.time + 1.5);
       tab.lines.length = 0;
       await tab.page.reload();
       await tab.waitForDump('the pet listening to the beeps', (d) => d.talkBack === 'Listening');

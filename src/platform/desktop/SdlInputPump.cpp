@@ -56,14 +56,6 @@ void SdlInputPump::press(Vec2 point) {
     engine_.input().queuePress(point);
 }
 
-void SdlInputPump::release(Vec2 point) {
-    if (!pressTakenByAd_) {
-        engine_.input().queueMove(point);
-        engine_.input().queueRelease();
-    }
-    pointerHeld_ = pressTakenByAd_ = false;
-}
-
 void SdlInputPump::handleFinger(const SDL_TouchFingerEvent& finger) {
     int w = 1;
     int h = 1;
@@ -82,7 +74,11 @@ void SdlInputPump::handleFinger(const SDL_TouchFingerEvent& finger) {
         if (!pressTakenByAd_) engine_.input().queueMove(r.point);
         break;
     case SdlTouchHandler::Action::Release:
-        release(r.point);
+        if (!pressTakenByAd_) {
+            engine_.input().queueMove(r.point);
+            engine_.input().queueRelease();
+        }
+        pointerHeld_ = pressTakenByAd_ = false;
         break;
     case SdlTouchHandler::Action::None:
         break;
@@ -109,18 +105,19 @@ void SdlInputPump::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        // A touch that SDL also reports as the mouse is heard as the finger it is.
-        if (event.button.button == SDL_BUTTON_LEFT && !pointerHeld_ &&
-            event.button.which != SDL_TOUCH_MOUSEID)
+        if (event.button.button == SDL_BUTTON_LEFT && !pointerHeld_)
             press(toScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (!pressTakenByAd_ && !touch_.held() && event.motion.which != SDL_TOUCH_MOUSEID)
-            engine_.input().queueMove(toScreen(event.motion.x, event.motion.y));
+        if (!pressTakenByAd_) engine_.input().queueMove(toScreen(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_ || touch_.held()) break;
-        release(toScreen(event.button.x, event.button.y));
+        if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
+        if (!pressTakenByAd_) {
+            engine_.input().queueMove(toScreen(event.button.x, event.button.y));
+            engine_.input().queueRelease();
+        }
+        pointerHeld_ = pressTakenByAd_ = false;
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

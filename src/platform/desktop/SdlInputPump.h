@@ -34,7 +34,6 @@ private:
     // Window coordinates (top-left origin, in points) to drawable pixels, bottom-left origin.
     [[nodiscard]] Vec2 toScreen(int x, int y) const;
     void press(Vec2 point);
-    void release(Vec2 point);
     void releaseAll();
     void handleFinger(const SDL_TouchFingerEvent& finger);
 
