@@ -150,6 +150,22 @@ class GameTab {
     await this.page.touchscreen.tap(x, y);
   }
 
+  // A finger pressed on one object, moved across to another over `steps` events and lifted there.
+  async drag(from, to, steps = 20) {
+    const a = await this.pagePoint((await this.waitForObject(from)).screen);
+    const b = await this.pagePoint((await this.waitForObject(to)).screen);
+    const touch = await this.page.context().newCDPSession(this.page);
+    const at = (t) => [{x: a[0] + (b[0] - a[0]) * t, y: a[1] + (b[1] - a[1]) * t, id: 1}];
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
+    for (let i = 1; i <= steps; ++i) {
+      await this.page.waitForTimeout(30);
+      await touch.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: at(i / steps)});
+    }
+    await this.page.waitForTimeout(100);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await touch.detach();
+  }
+
   async screenshot() {
     return decodePng(await this.page.locator('#canvas').screenshot());
   }
@@ -245,6 +261,23 @@ describe('the browser game', () => {
       await tab.tap('NextRoomButton');
       const kitchen = await tab.waitForDump('the kitchen', (d) => d.roomIndex === 1, {timeout: 20_000});
       assert.equal(kitchen.scene, 'Menu');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a finger drags the food onto the pet\'s head and the pet eats it', async () => {
+    const {context, tab} = await newTab();
+    try {
+      await tab.open(base, `seed=8&script=${serveScript(watchScript([], ['NextRoomButton', 'foodItemImage', 'HeadVolume']))}`);
+      await tab.waitForDump('the home scene', (d) => d.scene === 'Menu');
+      await tab.tap('NextRoomButton');
+      const kitchen = await tab.waitForDump('the kitchen', (d) => d.roomIndex === 1, {timeout: 20_000});
+      assert.equal(kitchen.user.listFoods[0].amount, 1, 'one worm to start with');
+      await tab.drag('foodItemImage', 'HeadVolume');
+      const fed = await tab.waitForDump('the meal', (d) => d.user.listFoods[0].amount === 0, {timeout: 20_000});
+      assert.ok(Math.abs(fed.user.EatingProgress - 0.2) < 0.01, `satiety ${fed.user.EatingProgress}`);
+      assert.ok(tab.events.includes('Eat_Count_worm'), `events: ${tab.events.join(', ')}`);
     } finally {
       await context.close();
     }
@@ -357,9 +390,9 @@ describe('the browser game', () => {
       await context.grantPermissions(['microphone'], {origin: base});
       await tab.page.waitForFunction(() => Module.pawhouseMicrophone === 'granted');
       await tab.tap('recordVoice');
-      await tab.waitForDump('the talk-back switched on', (d) => d.user.isVoiceRecording);
+      const on = await tab.waitForDump('the talk-back switched on', (d) => d.user.isVoiceRecording);
       assert.equal((await microphone())[1], 1);
-      await tab.waitForDump('the checkpoint', (d) => d.time > refused.time + 3);
+      await tab.waitForDump('the checkpoint', (d) => d.time > on.time + 1.5);
       tab.lines.length = 0;
       await tab.page.reload();
       await tab.waitForDump('the pet listening to the beeps', (d) => d.talkBack === 'Listening');

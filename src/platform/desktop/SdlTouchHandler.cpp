@@ -1,6 +1,10 @@
 #include "platform/desktop/SdlTouchHandler.h"
 
+#include <SDL_hints.h>
+
 namespace platform {
+
+SdlTouchHandler::SdlTouchHandler() { SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); }
 
 SdlTouchHandler::Result SdlTouchHandler::handle(const SDL_TouchFingerEvent& finger, Vec2 pixels) {
     const Vec2 point(finger.x * pixels.x, (1.0f - finger.y) * pixels.y);

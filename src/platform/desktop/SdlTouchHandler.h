@@ -1,7 +1,8 @@
 #pragma once
 // Touch screens: the first finger on the screen is the pointer, as the left mouse button is;
 // fingers that come while it is down are ignored until it lifts. SDL reports finger positions
-// as fractions of the window, origin top left.
+// as fractions of the window, origin top left. Touches are heard as fingers only: SDL would
+// also report each one as the mouse.
 
 #include "platform/math/Math.h"
 
@@ -13,6 +14,8 @@ namespace platform {
 
 class SdlTouchHandler {
 public:
+    SdlTouchHandler();
+
     /// What a finger event does to the pointer.
     enum class Action { None, Press, Move, Release };
     struct Result {

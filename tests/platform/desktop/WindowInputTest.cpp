@@ -100,14 +100,7 @@ TEST_F(WindowInputTest, TheFirstFingerIsThePointerAndOtherFingersAreIgnored) {
     finger(SDL_FINGERMOTION, 7, a + Vec2(static_cast<float>(Screen::width()) / 4.0f, 0.0f));
     frame();
     EXPECT_NEAR(Input::getAxis("Mouse X"), 9.0f, 0.5f) << "a quarter of the width is 9 of 36 units";
-    // The mouse SDL makes of a touch is not a second pointer.
-    SDL_Event fake{};
-    fake.type = SDL_MOUSEBUTTONUP;
-    fake.button.button = SDL_BUTTON_LEFT;
-    fake.button.which = SDL_TOUCH_MOUSEID;
-    SDL_PushEvent(&fake);
-    frame();
-    EXPECT_TRUE(Input::getMouseButton());
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_TOUCH_MOUSE_EVENTS), "0") << "SDL makes no second pointer of a touch";
 
     const Vec2 end(200.0f, 400.0f);
     finger(SDL_FINGERUP, 7, end);
