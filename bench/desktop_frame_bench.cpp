@@ -1,5 +1,7 @@
-// Frame time of the desktop build at 540x960 on Mesa's software renderer (llvmpipe), the
-// budget being 12 ms a frame with two render threads, at most 3 ms of it on the main thread.
+// Frame time of the desktop build on Mesa's software renderer (llvmpipe), at 540x960 unless
+// PAWHOUSE_BENCH_SIZE=WxH asks for another size (1080x1920: a phone's own). Budgets: at most 4x
+// the glxgears frame at the same size, threads and cores, and at most 2 ms of main-thread CPU a
+// frame, at 540x960 with two render threads; at most 16.7 ms at 1080x1920.
 // One frame is what the program's loop does: pump the window's events, step the engine at
 // 1/60 s (logic, then drawing) and swap. Cases: every scene in the catalogue (the loading
 // scene as it starts, the others entered through it, as the game does), and a test scene of
@@ -8,7 +10,7 @@
 // The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
 // before the driver starts, so each count runs in a process of its own; a count given in the
 // environment runs alone). Prints the median and 90th percentile of single frames and the
-// main thread's CPU time per frame. Skips without a display.
+// main thread's CPU time per frame. Skips without a display (or one too small for the size).
 // Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
 // (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 
@@ -18,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Storage.h"
@@ -129,6 +132,26 @@ void buildMeshesAndWidgets(Scene& s) {
     }
 }
 
+// The window's size in pixels: PAWHOUSE_BENCH_SIZE=WxH, else the phone's shape at half size.
+struct Size {
+    int width = 540;
+    int height = 960;
+};
+Size benchSize() {
+    Size size;
+    if (const char* text = std::getenv("PAWHOUSE_BENCH_SIZE"); text && *text) {
+        int w = 0;
+        int h = 0;
+        char rest = 0;
+        if (std::sscanf(text, "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192)
+            size = {w, h};
+        else
+            std::fprintf(stderr, "PAWHOUSE_BENCH_SIZE=%s is not WxH; using %dx%d\n", text, size.width,
+                         size.height);
+    }
+    return size;
+}
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -152,10 +175,20 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
     DesktopWindowSettings settings;
     settings.vsync = false; // measure the work, not the display's refresh
     settings.installAudio = false;
+    const Size size = benchSize();
+    settings.width = size.width;
+    settings.height = size.height;
     std::string error;
     std::unique_ptr<DesktopWindow> window = DesktopWindow::openWith(engine, error, settings);
     if (!window) {
         state.SkipWithError(("no display: " + error).c_str());
+        return;
+    }
+    // A display smaller than the size shrinks the window: the figures would be for another size.
+    if (Screen::width() != size.width || Screen::height() != size.height) {
+        state.SkipWithError(("the display fits only " + std::to_string(Screen::width()) + "x" +
+                             std::to_string(Screen::height()) + "; give Xvfb a larger screen")
+                                .c_str());
         return;
     }
     auto frame = [&] {
@@ -281,16 +314,18 @@ int main(int argc, char** argv) {
         if (machine != 2) failed |= runWithThreads(argv, machine);
         return failed;
     }
-    std::printf("render threads: %s\n", renderThreads());
+    const Size size = benchSize();
+    std::printf("render threads: %s  size: %dx%d\n", renderThreads(), size.width, size.height);
     registerSceneBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const auto& [name, s] : summaries())
-        std::printf("%s render threads, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  (%d meshes, %d "
-                    "widgets; %s; budget 12 ms, main 3 ms)\n",
-                    renderThreads(), name.c_str(), percentile(s.ms, 0.5), percentile(s.ms, 0.9),
-                    percentile(s.cpuMs, 0.5), s.drawnMeshes, s.widgets, s.detail.c_str());
+        std::printf(
+            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  (%d meshes, "
+            "%d widgets; %s)\n",
+            renderThreads(), size.width, size.height, name.c_str(), percentile(s.ms, 0.5),
+            percentile(s.ms, 0.9), percentile(s.cpuMs, 0.5), s.drawnMeshes, s.widgets, s.detail.c_str());
     std::error_code ec;
     std::filesystem::remove_all(dataDir(), ec);
     return 0;
