@@ -247,24 +247,26 @@ void WorldPass::uploadInstances() {
 }
 
 void WorldPass::useMeshProgram(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting) {
-    ShaderProgram& program = *gl_.meshProgram;
-    program.use();
-    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
     const Vec3 eye = camera.transform().position();
-    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(eye));
-    glUniform1i(program.uniform("uLightCount"), lighting.count);
-    glUniform4fv(program.uniform("uLightVector"), shaders::kMaxLights, glm::value_ptr(lighting.vectors[0]));
-    glUniform3fv(program.uniform("uLightColor"), shaders::kMaxLights, glm::value_ptr(lighting.colors[0]));
-    glUniform1fv(program.uniform("uLightRange"), shaders::kMaxLights, lighting.ranges.data());
-    glUniform1i(program.uniform("uTexture"), 0);
+    for (ShaderProgram* program : {gl_.texturedMeshProgram.get(), gl_.meshProgram.get()}) {
+        program->use();
+        glUniformMatrix4fv(program->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(program->uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
+        glUniform3fv(program->uniform("uCameraPosition"), 1, glm::value_ptr(eye));
+        glUniform1i(program->uniform("uLightCount"), lighting.count);
+        glUniform4fv(program->uniform("uLightVector"), shaders::kMaxLights,
+                     glm::value_ptr(lighting.vectors[0]));
+        glUniform3fv(program->uniform("uLightColor"), shaders::kMaxLights,
+                     glm::value_ptr(lighting.colors[0]));
+        glUniform1fv(program->uniform("uLightRange"), shaders::kMaxLights, lighting.ranges.data());
+    }
+    glUniform1i(gl_.texturedMeshProgram->uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
 void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
-    ShaderProgram& program = *gl_.meshProgram;
-    const GLint textured = program.uniform("uTextured");
-    const GLint unlit = program.uniform("uUnlit");
+    // useMeshProgram left the untextured program in use.
+    const ShaderProgram* current = gl_.meshProgram.get();
     for (std::size_t i = first; i < last;) {
         const Item& head = items_[i];
         std::size_t end = i + 1;
@@ -282,9 +284,11 @@ void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        glUniform1i(textured, head.material->texture ? 1 : 0);
-        glUniform1i(unlit, head.material->unlit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, gl_.textures.get(head.material->texture));
+        ShaderProgram& program = head.material->texture ? *gl_.texturedMeshProgram : *gl_.meshProgram;
+        if (&program != current) program.use();
+        current = &program;
+        glUniform1i(program.uniform("uUnlit"), head.material->unlit ? 1 : 0);
+        if (head.material->texture) glBindTexture(GL_TEXTURE_2D, gl_.textures.get(head.material->texture));
         MeshCache::bindInstances(gpu, instanceBuffer_, i);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - i));
