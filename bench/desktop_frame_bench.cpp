@@ -221,10 +221,11 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
     const GlRenderer::Stats& stats = window->renderer()->stats();
     s.drawnMeshes = stats.world.meshes;
     s.widgets = stats.ui.images + stats.ui.texts;
-    s.detail = std::to_string(stats.world.triangles) + " triangles, " + std::to_string(stats.world.culled) +
-               " culled, " + std::to_string(stats.world.meshCalls) + " mesh calls, " +
-               std::to_string(stats.world.particles) + " particles, " + std::to_string(stats.ui.canvases) +
-               " canvases";
+    s.detail = std::to_string(stats.world.triangles) + " triangles (" +
+               std::to_string(stats.world.stillMeshes) + " meshes still), " +
+               std::to_string(stats.world.culled) + " culled, " + std::to_string(stats.world.meshCalls) +
+               " mesh calls, " + std::to_string(stats.world.particles) + " particles, " +
+               std::to_string(stats.ui.canvases) + " canvases";
     state.counters["main_cpu_ms"] = percentile(s.cpuMs, 0.5);
 }
 

@@ -14,8 +14,11 @@ namespace platform::gl {
 #ifdef __EMSCRIPTEN__
 /// GLSL ES 3.00 has no default float precision in fragment shaders; high keeps the desktop's look.
 inline constexpr const char* kShaderPreamble = "#version 300 es\nprecision highp float;\n";
+/// A depth buffer of 32-bit fixed point (some windows have one): none in GL ES.
+inline constexpr GLenum kDepth32Fixed = 0;
 #else
 inline constexpr const char* kShaderPreamble = "#version 330 core\n";
+inline constexpr GLenum kDepth32Fixed = GL_DEPTH_COMPONENT32;
 #endif
 
 } // namespace platform::gl

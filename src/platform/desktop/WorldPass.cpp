@@ -24,6 +24,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 namespace platform {
 
@@ -55,6 +56,14 @@ bool sphereVisible(const std::array<Vec4, 6>& planes, const Vec3& centre, float 
         if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
     return true;
 }
+
+bool clearsWhole(const Camera& camera) {
+    return camera.clearFlags == Camera::ClearFlags::Skybox ||
+           camera.clearFlags == Camera::ClearFlags::SolidColor;
+}
+
+// Frames after which meshes that came to rest are drawn into the still layer.
+constexpr int kJoinAfterFrames = 30;
 
 const Material& fallbackMaterial() {
     static const Material material("Default", Color(0.9f, 0.9f, 0.9f, 1.0f));
@@ -88,43 +97,116 @@ WorldPass::Lighting WorldPass::gatherLights() {
 
 void WorldPass::draw(int width, int height) {
     stats_ = Stats{};
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    target_ = static_cast<GLuint>(target);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
+    // The first camera's view can start from the still layer, which covers the whole frame.
+    const bool layered = !cameras.empty() && clearsWhole(*cameras.front()) && layer_.aimAt(target_);
+    if (!layered) {
+        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     const Lighting lighting = gatherLights();
-    for (Camera* camera : Camera::allCameras()) {
-        if (!camera->isActiveAndEnabled()) continue;
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+        const Camera& camera = *cameras[c];
         ++stats_.cameras;
-        const Mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
-        clear(*camera, width, height);
-        gatherMeshes(*camera, viewProjection);
-        uploadInstances();
-        useMeshProgram(*camera, viewProjection, lighting);
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        drawMeshes(0, opaque_.size());
+        const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+        const bool fromLayer = layered && c == 0;
+        if (fromLayer) stillness_.beginFrame(viewProjection);
+        gatherMeshes(camera, viewProjection, fromLayer);
+        std::size_t drawnFrom = 0;
+        if (fromLayer) {
+            drawnFrom = startFrame(camera, viewProjection, lighting, width, height);
+        } else {
+            clear(camera, width, height);
+            order({});
+            uploadInstances();
+            useMeshProgram(camera, viewProjection, lighting);
+        }
+        setOpaqueState();
+        drawMeshes(drawnFrom, opaque_.size());
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         drawMeshes(opaque_.size(), items_.size());
         glDisable(GL_CULL_FACE);
-        drawSprites(*camera, viewProjection, false);
-        drawParticles(*camera, viewProjection);
+        drawSprites(camera, viewProjection, false);
+        drawParticles(camera, viewProjection);
         glDisable(GL_DEPTH_TEST);
-        drawSprites(*camera, viewProjection, true);
+        drawSprites(camera, viewProjection, true);
         glDepthMask(GL_TRUE);
+    }
+    if (layered) {
+        stillness_.endFrame();
+        layer_.endFrame();
     }
     glFrontFace(GL_CW);
     glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::setOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
+                                  int width, int height) {
+    std::vector<StillLayer::Entry> still;
+    for (const Item& item : opaque_)
+        if (item.still) still.push_back({item.source, lookOf(item)});
+    const RenderSettings* settings = RenderSettings::active();
+    const Material* sky =
+        camera.clearFlags == Camera::ClearFlags::Skybox && settings ? settings->sky.get() : nullptr;
+    auto drawWhole = [&] {
+        clear(camera, width, height);
+        order({});
+        uploadInstances();
+        useMeshProgram(camera, viewProjection, lighting);
+        return std::size_t{0};
+    };
+    // A plain colour is cleared faster than it is copied.
+    if (still.empty() && !sky) return drawWhole();
+
+    const StillLayer::Setting setting =
+        settingOf(camera, sky, viewProjection, lighting, width, height, !still.empty());
+    std::vector<const void*> baked;
+    // Meshes that have just come to rest join the layer when it is drawn next, at the latest a
+    // half second on, so meshes settling one by one do not redraw it each time.
+    const bool keep = layer_.holds(setting, still) ||
+                      (layer_.holdsPartOf(setting, still) && layer_.age() < kJoinAfterFrames);
+    for (const StillLayer::Entry& e : keep ? layer_.entries() : still)
+        baked.push_back(e.source);
+    order(baked);
+    uploadInstances();
+    if (!keep) {
+        if (!layer_.beginDrawing(setting, std::move(still))) return drawWhole();
+        clear(camera, width, height);
+        useMeshProgram(camera, viewProjection, lighting);
+        setOpaqueState();
+        drawMeshes(0, baked.size());
+        stats_.stillRedrawn = true;
+    }
+    if (!layer_.copy()) return drawWhole();
+    if (keep) {
+        useMeshProgram(camera, viewProjection, lighting);
+        for (std::size_t i = 0; i < baked.size(); ++i) {
+            ++stats_.meshes;
+            stats_.triangles += items_[i].mesh->indexCount / 3;
+        }
+    }
+    stats_.stillMeshes = static_cast<int>(baked.size());
+    return baked.size();
 }
 
 void WorldPass::clear(const Camera& camera, int width, int height) {
@@ -164,7 +246,40 @@ void WorldPass::clear(const Camera& camera, int width, int height) {
     }
 }
 
-void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
+StillnessTracker::Look WorldPass::lookOf(const Item& item) {
+    return {item.mesh->version,     item.model,           item.material->color,
+            item.material->texture, item.material->unlit, item.mirrored};
+}
+
+StillLayer::Setting WorldPass::settingOf(const Camera& camera, const Material* sky,
+                                         const Mat4& viewProjection, const Lighting& lighting, int width,
+                                         int height, bool withMeshes) {
+    StillLayer::Setting s;
+    s.width = width;
+    s.height = height;
+    if (sky) {
+        const Color bottom = sky->bottomColor.value_or(sky->color);
+        s.sky = {1.0f, sky->color.r, sky->color.g, sky->color.b, bottom.r, bottom.g, bottom.b};
+        s.skyPicture = sky->texture;
+    } else {
+        s.sky = {0.0f, camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b};
+    }
+    if (!withMeshes) return s;
+    auto add = [&](const float* values, std::size_t count) {
+        s.view.insert(s.view.end(), values, values + count);
+    };
+    add(glm::value_ptr(viewProjection), 16);
+    const Vec3 eye = camera.transform().position();
+    add(glm::value_ptr(eye), 3);
+    add(glm::value_ptr(lighting.ambient), 3);
+    s.view.push_back(static_cast<float>(lighting.count));
+    add(glm::value_ptr(lighting.vectors[0]), 4 * lighting.vectors.size());
+    add(glm::value_ptr(lighting.colors[0]), 3 * lighting.colors.size());
+    add(lighting.ranges.data(), lighting.ranges.size());
+    return s;
+}
+
+void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection, bool tracked) {
     opaque_.clear();
     transparent_.clear();
     items_.clear();
@@ -201,8 +316,13 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
         const Material* material = renderer->sharedMaterial().get();
         if (!material) material = &fallbackMaterial();
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        const Item item{gpu, material, model, glm::length(centre - eye), mirrored};
-        (material->color.a < 1.0f ? transparent_ : opaque_).push_back(item);
+        Item item{gpu, material, model, glm::length(centre - eye), mirrored, renderer, false};
+        if (material->color.a < 1.0f) {
+            transparent_.push_back(item);
+            continue;
+        }
+        item.still = tracked && stillness_.note(renderer, lookOf(item));
+        opaque_.push_back(item);
     }
     // Alike opaque meshes side by side (one call each run), the runs and the meshes within a
     // run near to far: the depth test then spares the shading of what lies behind.
@@ -223,6 +343,15 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
         opaque_[i] = ordered[i].second;
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void WorldPass::order(const std::vector<const void*>& baked) {
+    if (!baked.empty()) {
+        const std::unordered_set<const void*> in(baked.begin(), baked.end());
+        std::stable_partition(opaque_.begin(), opaque_.end(),
+                              [&](const Item& i) { return in.contains(i.source); });
+    }
+    items_.clear();
     items_.reserve(opaque_.size() + transparent_.size());
     items_.insert(items_.end(), opaque_.begin(), opaque_.end());
     items_.insert(items_.end(), transparent_.begin(), transparent_.end());
@@ -265,8 +394,7 @@ void WorldPass::useMeshProgram(const Camera& camera, const Mat4& viewProjection,
 }
 
 void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
-    // useMeshProgram left the untextured program in use.
-    const ShaderProgram* current = gl_.meshProgram.get();
+    const ShaderProgram* current = nullptr;
     for (std::size_t i = first; i < last;) {
         const Item& head = items_[i];
         std::size_t end = i + 1;
