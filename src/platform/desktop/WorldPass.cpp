@@ -388,8 +388,8 @@ void WorldPass::useMeshProgram(const Camera& camera, const Mat4& viewProjection,
         glUniform3fv(program->uniform("uLightColor"), shaders::kMaxLights,
                      glm::value_ptr(lighting.colors[0]));
         glUniform1fv(program->uniform("uLightRange"), shaders::kMaxLights, lighting.ranges.data());
+        if (program == gl_.texturedMeshProgram.get()) glUniform1i(program->uniform("uTexture"), 0);
     }
-    glUniform1i(gl_.texturedMeshProgram->uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
