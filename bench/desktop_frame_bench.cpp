@@ -10,7 +10,8 @@
 // The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
 // before the driver starts, so each count runs in a process of its own; a count given in the
 // environment runs alone). Prints the median and 90th percentile of single frames and the
-// main thread's CPU time per frame. Skips without a display (or one too small for the size).
+// main thread's CPU time per frame, and each median over glxgears' frame when it is installed
+// (it runs first, for 11 s). Skips without a display (or one too small for the size).
 // Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
 // (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 
@@ -291,6 +292,26 @@ BENCHMARK(BM_300MeshesAnd100WidgetsFrame)
 
 } // namespace
 
+// The budget's yardstick: glxgears (Debian's mesa-utils) at the same size, render threads and
+// cores, its frame time from the last of its 5-second reports; 0 when it is not installed.
+double glxgearsMs(const Size& size) {
+    if (std::system("command -v glxgears >/dev/null 2>&1") != 0) return 0.0;
+    const std::string command = "vblank_mode=0 timeout 11 glxgears -geometry " + std::to_string(size.width) +
+                                "x" + std::to_string(size.height) + " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return 0.0;
+    double fps = 0.0;
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        double frames = 0.0;
+        double seconds = 0.0;
+        if (std::sscanf(line, "%lf frames in %lf seconds", &frames, &seconds) == 2 && seconds > 0.0)
+            fps = frames / seconds;
+    }
+    ::pclose(out);
+    return fps > 0.0 ? 1000.0 / fps : 0.0;
+}
+
 // Runs this program again with LP_NUM_THREADS set, and waits for it.
 int runWithThreads(char** argv, unsigned threads) {
     std::fflush(stdout);
@@ -317,16 +338,26 @@ int main(int argc, char** argv) {
     }
     const Size size = benchSize();
     std::printf("render threads: %s  size: %dx%d\n", renderThreads(), size.width, size.height);
+    std::fflush(stdout);
+    const double gears = glxgearsMs(size);
+    if (gears > 0.0)
+        std::printf("glxgears: %.2f ms a frame\n", gears);
+    else
+        std::printf("glxgears: not measured (install mesa-utils)\n");
     registerSceneBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto& [name, s] : summaries())
+    for (const auto& [name, s] : summaries()) {
+        const double median = percentile(s.ms, 0.5);
+        const std::string ratio =
+            gears > 0.0 ? std::to_string(median / gears).substr(0, 4) + "x glxgears" : "";
         std::printf(
-            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  (%d meshes, "
+            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  %s  (%d meshes, "
             "%d widgets; %s)\n",
-            renderThreads(), size.width, size.height, name.c_str(), percentile(s.ms, 0.5),
-            percentile(s.ms, 0.9), percentile(s.cpuMs, 0.5), s.drawnMeshes, s.widgets, s.detail.c_str());
+            renderThreads(), size.width, size.height, name.c_str(), median, percentile(s.ms, 0.9),
+            percentile(s.cpuMs, 0.5), ratio.c_str(), s.drawnMeshes, s.widgets, s.detail.c_str());
+    }
     std::error_code ec;
     std::filesystem::remove_all(dataDir(), ec);
     return 0;
