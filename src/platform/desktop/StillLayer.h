@@ -3,6 +3,11 @@
 // depth: the sky, then the meshes that stand still. Each frame starts from a copy of it and
 // draws only what moves; it is drawn again when the view, the light, the sky or one of its
 // meshes changes. A software rasteriser copies an image far faster than it shades one.
+//
+// Mesa keeps a window's rows top first, an image's bottom first: a copy between them that
+// turns the rows over is done pixel by pixel, one that keeps their order in memory is a plain
+// copy of memory, several times faster. So for the window the layer is drawn upside down and
+// turned over by the copy, which every driver shows the right way up.
 
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/StillnessTracker.h"
@@ -42,6 +47,8 @@ public:
     [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
     /// Frames since the layer was last drawn.
     [[nodiscard]] int age() const { return age_; }
+    /// Whether the layer is drawn upside down (for the window; see above).
+    [[nodiscard]] bool upsideDown() const { return target_ == 0; }
 
     /// Points the layer at the framebuffer that it is copied into, whose depth format the
     /// layer takes; false when the layer cannot serve it (no depth, or a copy failed before).

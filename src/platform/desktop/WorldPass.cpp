@@ -191,15 +191,18 @@ std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjecti
     uploadInstances();
     if (!keep) {
         if (!layer_.beginDrawing(setting, std::move(still))) return drawWhole();
-        clear(camera, width, height);
-        useMeshProgram(camera, viewProjection, lighting);
+        upsideDown_ = layer_.upsideDown();
+        clear(camera, width, height, upsideDown_);
+        const Mat4 turn = glm::scale(Mat4(1.0f), Vec3(1.0f, upsideDown_ ? -1.0f : 1.0f, 1.0f));
+        useMeshProgram(camera, turn * viewProjection, lighting);
         setOpaqueState();
         drawMeshes(0, baked.size());
+        upsideDown_ = false;
         stats_.stillRedrawn = true;
     }
     if (!layer_.copy()) return drawWhole();
+    useMeshProgram(camera, viewProjection, lighting);
     if (keep) {
-        useMeshProgram(camera, viewProjection, lighting);
         for (std::size_t i = 0; i < baked.size(); ++i) {
             ++stats_.meshes;
             stats_.triangles += items_[i].mesh->indexCount / 3;
@@ -209,7 +212,7 @@ std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjecti
     return baked.size();
 }
 
-void WorldPass::clear(const Camera& camera, int width, int height) {
+void WorldPass::clear(const Camera& camera, int width, int height, bool upsideDown) {
     switch (camera.clearFlags) {
     case Camera::ClearFlags::Skybox: {
         const RenderSettings* settings = RenderSettings::active();
@@ -225,7 +228,8 @@ void WorldPass::clear(const Camera& camera, int width, int height) {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         const Vec2 size(static_cast<float>(width), static_cast<float>(height));
-        gl_.batch->begin(glm::ortho(0.0f, size.x, 0.0f, size.y));
+        gl_.batch->begin(upsideDown ? glm::ortho(0.0f, size.x, size.y, 0.0f)
+                                    : glm::ortho(0.0f, size.x, 0.0f, size.y));
         const Color top(Vec3(sky->color), 1.0f);
         const Color bottom(Vec3(sky->bottomColor.value_or(sky->color)), 1.0f);
         gl_.batch->gradient(gl_.textures.get(sky->texture), Vec2(0.0f), size, top, bottom);
@@ -405,7 +409,7 @@ void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
             ++end;
         const MeshCache::GpuMesh& gpu = *head.mesh;
         // A mirrored object turns its triangles over; keep its outside the front.
-        glFrontFace(head.mirrored ? GL_CCW : GL_CW);
+        glFrontFace(head.mirrored != upsideDown_ ? GL_CCW : GL_CW);
         // Unlit surfaces look the same from both sides, so they show from both (a view cone
         // or a glow whose triangles face either way).
         if (head.material->unlit)

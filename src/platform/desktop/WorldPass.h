@@ -58,7 +58,8 @@ private:
         bool still;         // looked the same for a while (opaque only)
     };
 
-    void clear(const Camera& camera, int width, int height);
+    // `upsideDown`: for the still layer of the window (StillLayer).
+    void clear(const Camera& camera, int width, int height, bool upsideDown = false);
     // `tracked`: notes the opaque meshes' looks, to tell which stand still.
     void gatherMeshes(const Camera& camera, const Mat4& viewProjection, bool tracked);
     // Fills the frame from the still layer (drawing it anew when needed) or clears it; the
@@ -86,7 +87,8 @@ private:
     MeshLod lod_;
     StillnessTracker stillness_;
     StillLayer layer_;
-    unsigned target_ = 0; // the framebuffer the frame goes into
+    unsigned target_ = 0;     // the framebuffer the frame goes into
+    bool upsideDown_ = false; // drawing the still layer upside down: front faces turn over
     std::vector<Item> opaque_;
     std::vector<Item> transparent_;
     std::vector<Item> items_; // opaque, then see-through, in drawing order

@@ -2,6 +2,8 @@
 // any change to what stood still, must show in the very next frame.
 #include "RenderFixture.h"
 
+#include "platform/desktop/GlApi.h"
+
 namespace rendertest {
 namespace {
 
@@ -106,6 +108,48 @@ TEST_F(StillLayerRenderTest, WhatStandsStillStillHidesWhatMovesBehindIt) {
     ASSERT_TRUE(window->renderer()->drawFrame());
     EXPECT_EQ(stats().world.stillMeshes, 1);
     EXPECT_TRUE(Picture::near(shoot("behind").at(screenPoint(Vec3(0.0f, 1.5f, 0.0f))), kBoxColor, 0.02f));
+}
+
+// The window gets the layer drawn upside down and turned over by the copy (a faster copy on
+// Mesa): what the window shows must still be the right way up, sky and meshes alike.
+TEST_F(StillLayerRenderTest, TheWindowShowsTheLayerTheRightWayUp) {
+    const Color top(0.9f, 0.2f, 0.2f, 1.0f);
+    const Color bottom(0.2f, 0.3f, 0.9f, 1.0f);
+    build();
+    Camera::main()->clearFlags = Camera::ClearFlags::Skybox;
+    auto sky = std::make_shared<Material>("Sky", top);
+    sky->bottomColor = bottom;
+    RenderSettings::of(*SceneManager::activeScene()).sky = sky;
+    for (int i = 0; i < 40; ++i) {
+        ballX += 0.1f;
+        ball->transform().setPosition(Vec3(ballX, -1.5f, 0.0f));
+        frame();
+    }
+    ASSERT_EQ(stats().world.stillMeshes, 1) << "the box comes from the layer in the window too";
+    const int w = Screen::width();
+    const int h = Screen::height();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    // Mesa's software windows keep the last frame in the back buffer after the swap.
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    if (std::all_of(rgba.begin(), rgba.end(), [](std::uint8_t v) { return v == 0; }))
+        GTEST_SKIP() << "this driver does not keep the window's last frame to read back";
+    auto at = [&](Vec2 p) { // rows bottom first, like screen points
+        const auto x = static_cast<std::size_t>(std::clamp(static_cast<int>(p.x), 0, w - 1));
+        const auto y = static_cast<std::size_t>(std::clamp(static_cast<int>(p.y), 0, h - 1));
+        const std::uint8_t* px = &rgba[(y * static_cast<std::size_t>(w) + x) * 4];
+        return Color(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1.0f);
+    };
+    const float fh = static_cast<float>(h);
+    EXPECT_TRUE(Picture::near(at(Vec2(4.0f, fh - 2.0f)), top, 0.03f)) << "the sky's top colour at the top";
+    EXPECT_TRUE(Picture::near(at(Vec2(4.0f, 1.0f)), bottom, 0.03f));
+    EXPECT_TRUE(Picture::near(at(screenPoint(box->transform().position())), kBoxColor, 0.02f));
+    EXPECT_TRUE(Picture::near(at(screenPoint(ball->transform().position())), kBallColor, 0.02f));
+    // Where the box would be, turned over: sky.
+    const Vec2 box2 = screenPoint(box->transform().position());
+    EXPECT_FALSE(Picture::near(at(Vec2(box2.x, fh - box2.y)), kBoxColor, 0.1f));
 }
 
 } // namespace
