@@ -115,11 +115,18 @@ bool StillLayer::copy() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
     const GLint w = setting_.width;
     const GLint h = setting_.height;
+    // A sky alone leaves the depth as a clear would, and clearing it is cheaper than copying it.
+    const GLbitfield what =
+        entries_.empty() ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
     if (upsideDown())
-        glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, what, GL_NEAREST);
     else
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, what, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    if (entries_.empty()) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     // The depth formats must agree exactly; the first copy into a target tells whether they do.
     if (!copyChecked_) {
         if (glGetError() != GL_NO_ERROR) {
