@@ -140,7 +140,8 @@ TEST_F(StillLayerRenderTest, TheWindowShowsTheLayerTheRightWayUp) {
         const auto x = static_cast<std::size_t>(std::clamp(static_cast<int>(p.x), 0, w - 1));
         const auto y = static_cast<std::size_t>(std::clamp(static_cast<int>(p.y), 0, h - 1));
         const std::uint8_t* px = &rgba[(y * static_cast<std::size_t>(w) + x) * 4];
-        return Color(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1.0f);
+        auto unit = [](std::uint8_t v) { return static_cast<float>(v) / 255.0f; };
+        return Color(unit(px[0]), unit(px[1]), unit(px[2]), 1.0f);
     };
     const float fh = static_cast<float>(h);
     EXPECT_TRUE(Picture::near(at(Vec2(4.0f, fh - 2.0f)), top, 0.03f)) << "the sky's top colour at the top";
