@@ -64,7 +64,8 @@ bool StillLayer::aimAt(GLuint target) {
     release();
     aimed_ = true;
     target_ = target;
-    depthFormat_ = std::ranges::find(refused_, target) == refused_.end() ? depthFormatOf(target) : 0;
+    depthFormat_ =
+        std::find(refused_.begin(), refused_.end(), target) == refused_.end() ? depthFormatOf(target) : 0;
     copyChecked_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     return depthFormat_ != 0;
