@@ -24,10 +24,14 @@ inline constexpr const char* kShaderPreamble = "#version 300 es\nprecision highp
 /// A depth buffer of 32-bit fixed point (some windows have one): none in GL ES.
 inline constexpr GLenum kDepth32Fixed = 0;
 inline constexpr ImageFormat kWindowColor{GL_RGBA8, GL_RGBA};
+/// Whether the world pass keeps what stood still in an image: a browser's GPU draws the room
+/// faster than it copies one, and WebGL's antialiased window refuses the copy.
+inline constexpr bool kStillLayer = false;
 #else
 inline constexpr const char* kShaderPreamble = "#version 330 core\n";
 inline constexpr GLenum kDepth32Fixed = GL_DEPTH_COMPONENT32;
 inline constexpr ImageFormat kWindowColor{GL_RGBA, GL_BGRA};
+inline constexpr bool kStillLayer = true;
 #endif
 
 } // namespace platform::gl

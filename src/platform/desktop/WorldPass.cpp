@@ -176,7 +176,7 @@ std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjecti
         return std::size_t{0};
     };
     // A plain colour is cleared faster than it is copied.
-    if (still.empty() && !sky) return drawWhole();
+    if (!gl::kStillLayer || (still.empty() && !sky)) return drawWhole();
 
     const StillLayer::Setting setting =
         settingOf(camera, sky, viewProjection, lighting, width, height, !still.empty());
