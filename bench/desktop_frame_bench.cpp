@@ -1,5 +1,7 @@
-// Frame time of the desktop build at 540x960 on Mesa's software renderer (llvmpipe), the
-// budget being 12 ms a frame with two render threads, at most 3 ms of it on the main thread.
+// Frame time of the desktop build on Mesa's software renderer (llvmpipe), at 540x960 unless
+// PAWHOUSE_BENCH_SIZE=WxH asks for another size (1080x1920: a phone's own). Budgets: at most 4x
+// the glxgears frame at the same size, threads and cores, and at most 2 ms of main-thread CPU a
+// frame, at 540x960 with two render threads; at most 16.7 ms at 1080x1920.
 // One frame is what the program's loop does: pump the window's events, step the engine at
 // 1/60 s (logic, then drawing) and swap. Cases: every scene in the catalogue (the loading
 // scene as it starts, the others entered through it, as the game does), and a test scene of
@@ -8,7 +10,8 @@
 // The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
 // before the driver starts, so each count runs in a process of its own; a count given in the
 // environment runs alone). Prints the median and 90th percentile of single frames and the
-// main thread's CPU time per frame. Skips without a display.
+// main thread's CPU time per frame, and each median over glxgears' frame when it is installed
+// (it runs first, for 11 s). Skips without a display (or one too small for the size).
 // Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
 // (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 
@@ -18,6 +21,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Storage.h"
@@ -129,6 +133,26 @@ void buildMeshesAndWidgets(Scene& s) {
     }
 }
 
+// The window's size in pixels: PAWHOUSE_BENCH_SIZE=WxH, else the phone's shape at half size.
+struct Size {
+    int width = 540;
+    int height = 960;
+};
+Size benchSize() {
+    Size size;
+    if (const char* text = std::getenv("PAWHOUSE_BENCH_SIZE"); text && *text) {
+        int w = 0;
+        int h = 0;
+        char rest = 0;
+        if (std::sscanf(text, "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192)
+            size = {w, h};
+        else
+            std::fprintf(stderr, "PAWHOUSE_BENCH_SIZE=%s is not WxH; using %dx%d\n", text, size.width,
+                         size.height);
+    }
+    return size;
+}
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -152,10 +176,20 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
     DesktopWindowSettings settings;
     settings.vsync = false; // measure the work, not the display's refresh
     settings.installAudio = false;
+    const Size size = benchSize();
+    settings.width = size.width;
+    settings.height = size.height;
     std::string error;
     std::unique_ptr<DesktopWindow> window = DesktopWindow::openWith(engine, error, settings);
     if (!window) {
         state.SkipWithError(("no display: " + error).c_str());
+        return;
+    }
+    // A display smaller than the size shrinks the window: the figures would be for another size.
+    if (Screen::width() != size.width || Screen::height() != size.height) {
+        state.SkipWithError(("the display fits only " + std::to_string(Screen::width()) + "x" +
+                             std::to_string(Screen::height()) + "; give Xvfb a larger screen")
+                                .c_str());
         return;
     }
     auto frame = [&] {
@@ -188,10 +222,11 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
     const GlRenderer::Stats& stats = window->renderer()->stats();
     s.drawnMeshes = stats.world.meshes;
     s.widgets = stats.ui.images + stats.ui.texts;
-    s.detail = std::to_string(stats.world.triangles) + " triangles, " + std::to_string(stats.world.culled) +
-               " culled, " + std::to_string(stats.world.meshCalls) + " mesh calls, " +
-               std::to_string(stats.world.particles) + " particles, " + std::to_string(stats.ui.canvases) +
-               " canvases";
+    s.detail = std::to_string(stats.world.triangles) + " triangles (" +
+               std::to_string(stats.world.stillMeshes) + " meshes still), " +
+               std::to_string(stats.world.culled) + " culled, " + std::to_string(stats.world.meshCalls) +
+               " mesh calls, " + std::to_string(stats.world.particles) + " particles, " +
+               std::to_string(stats.ui.canvases) + " canvases";
     state.counters["main_cpu_ms"] = percentile(s.cpuMs, 0.5);
 }
 
@@ -257,6 +292,26 @@ BENCHMARK(BM_300MeshesAnd100WidgetsFrame)
 
 } // namespace
 
+// The budget's yardstick: glxgears (Debian's mesa-utils) at the same size, render threads and
+// cores, its frame time from the last of its 5-second reports; 0 when it is not installed.
+double glxgearsMs(const Size& size) {
+    if (std::system("command -v glxgears >/dev/null 2>&1") != 0) return 0.0;
+    const std::string command = "vblank_mode=0 timeout 11 glxgears -geometry " + std::to_string(size.width) +
+                                "x" + std::to_string(size.height) + " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return 0.0;
+    double fps = 0.0;
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        double frames = 0.0;
+        double seconds = 0.0;
+        if (std::sscanf(line, "%lf frames in %lf seconds", &frames, &seconds) == 2 && seconds > 0.0)
+            fps = frames / seconds;
+    }
+    ::pclose(out);
+    return fps > 0.0 ? 1000.0 / fps : 0.0;
+}
+
 // Runs this program again with LP_NUM_THREADS set, and waits for it.
 int runWithThreads(char** argv, unsigned threads) {
     std::fflush(stdout);
@@ -281,16 +336,28 @@ int main(int argc, char** argv) {
         if (machine != 2) failed |= runWithThreads(argv, machine);
         return failed;
     }
-    std::printf("render threads: %s\n", renderThreads());
+    const Size size = benchSize();
+    std::printf("render threads: %s  size: %dx%d\n", renderThreads(), size.width, size.height);
+    std::fflush(stdout);
+    const double gears = glxgearsMs(size);
+    if (gears > 0.0)
+        std::printf("glxgears: %.2f ms a frame\n", gears);
+    else
+        std::printf("glxgears: not measured (install mesa-utils)\n");
     registerSceneBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto& [name, s] : summaries())
-        std::printf("%s render threads, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  (%d meshes, %d "
-                    "widgets; %s; budget 12 ms, main 3 ms)\n",
-                    renderThreads(), name.c_str(), percentile(s.ms, 0.5), percentile(s.ms, 0.9),
-                    percentile(s.cpuMs, 0.5), s.drawnMeshes, s.widgets, s.detail.c_str());
+    for (const auto& [name, s] : summaries()) {
+        const double median = percentile(s.ms, 0.5);
+        const std::string ratio =
+            gears > 0.0 ? std::to_string(median / gears).substr(0, 4) + "x glxgears" : "";
+        std::printf(
+            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  %s  (%d meshes, "
+            "%d widgets; %s)\n",
+            renderThreads(), size.width, size.height, name.c_str(), median, percentile(s.ms, 0.9),
+            percentile(s.cpuMs, 0.5), ratio.c_str(), s.drawnMeshes, s.widgets, s.detail.c_str());
+    }
     std::error_code ec;
     std::filesystem::remove_all(dataDir(), ec);
     return 0;

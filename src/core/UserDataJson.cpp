@@ -20,9 +20,15 @@ namespace {
 
 // --- writing ---------------------------------------------------------------------------
 
+// The record is written at every change: plain runs of a string go in one piece.
 void appendString(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char c : s) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(s, from, i - from);
+        from = i + 1;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -45,21 +51,23 @@ void appendString(std::string& out, const std::string& s) {
         case '\t':
             out += "\\t";
             break;
-        default:
-            if (c < 0x20) {
-                static const char* hex = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
-            } else {
-                out += static_cast<char>(c);
-            }
+        default: {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
         }
     }
+    out.append(s, from, s.size() - from);
     out += '"';
 }
 
-void appendValue(std::string& out, int v) { out += std::to_string(v); }
+void appendValue(std::string& out, int v) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    out.append(buffer, result.ptr);
+}
 void appendValue(std::string& out, bool v) { out += v ? "true" : "false"; }
 void appendValue(std::string& out, const std::string& v) { appendString(out, v); }
 
@@ -74,10 +82,18 @@ void appendValue(std::string& out, float v) {
 }
 
 void appendKey(std::string& out, const char* key, int indent) {
-    out.append(static_cast<std::size_t>(indent), ' ');
-    out += '"';
-    out += key;
-    out += "\": ";
+    // One piece: the indent, the quoted name and the colon.
+    const std::size_t length = std::char_traits<char>::length(key);
+    const std::size_t at = out.size();
+    const auto spaces = static_cast<std::size_t>(indent);
+    out.resize(at + spaces + length + 4);
+    char* p = out.data() + at;
+    std::fill_n(p, spaces, ' ');
+    p += spaces;
+    *p++ = '"';
+    std::copy_n(key, length, p);
+    p += length;
+    std::copy_n("\": ", 3, p);
 }
 
 template <class T, class F> void appendList(std::string& out, const std::vector<T>& items, F&& members) {

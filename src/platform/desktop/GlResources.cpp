@@ -32,11 +32,21 @@ GlResources::~GlResources() { glDeleteTextures(1, &disc); }
 
 std::unique_ptr<GlResources> GlResources::create(std::string& error) {
     auto gl = std::make_unique<GlResources>();
-    gl->meshProgram = ShaderProgram::build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error);
+    auto build = [&](const char* name, const char* vertex, const char* fragment, const char* variant) {
+        return ShaderProgram::build(name, vertex, fragment, error, variant);
+    };
+    gl->meshProgram = build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, shaders::kUntextured);
     if (!gl->meshProgram) return nullptr;
-    gl->batchProgram = ShaderProgram::build("batch", shaders::kBatchVertex, shaders::kBatchFragment, error);
+    gl->texturedMeshProgram =
+        build("textured mesh", shaders::kMeshVertex, shaders::kMeshFragment, shaders::kTextured);
+    if (!gl->texturedMeshProgram) return nullptr;
+    gl->batchProgram = build("batch", shaders::kBatchVertex, shaders::kBatchFragment, shaders::kTextured);
     if (!gl->batchProgram) return nullptr;
-    gl->batch = std::make_unique<SpriteBatch>(*gl->batchProgram);
+    gl->plainBatchProgram =
+        build("plain batch", shaders::kBatchVertex, shaders::kBatchFragment, shaders::kUntextured);
+    if (!gl->plainBatchProgram) return nullptr;
+    gl->batch =
+        std::make_unique<SpriteBatch>(*gl->batchProgram, *gl->plainBatchProgram, gl->textures.white());
     constexpr int kDiscSize = 64;
     const std::vector<std::uint8_t> px = discPixels(kDiscSize);
     gl->disc = TextureCache::upload(kDiscSize, kDiscSize, px.data(), kDiscSize, true);

@@ -1,5 +1,5 @@
 #pragma once
-// Everything the render passes share on one GL context: the two programs, the batch, and the
+// Everything the render passes share on one GL context: the programs, the batch, and the
 // caches of textures, meshes and text labels. Made and freed with the context current.
 
 #include "platform/desktop/MeshCache.h"
@@ -22,8 +22,12 @@ struct GlResources {
     GlResources(const GlResources&) = delete;
     GlResources& operator=(const GlResources&) = delete;
 
+    /// Meshes without a picture, and with one.
     std::unique_ptr<ShaderProgram> meshProgram;
+    std::unique_ptr<ShaderProgram> texturedMeshProgram;
+    /// Batched triangles with a picture, and plain ones (the white texture).
     std::unique_ptr<ShaderProgram> batchProgram;
+    std::unique_ptr<ShaderProgram> plainBatchProgram;
     std::unique_ptr<SpriteBatch> batch;
     TextureCache textures;
     /// A white disc with a soft rim (particles, round buttons).

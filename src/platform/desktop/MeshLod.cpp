@@ -14,6 +14,11 @@ MeshLod::MeshLod() {
 }
 
 const Mesh& MeshLod::pick(const Mesh& mesh, float pixels) const {
+    const Mesh* own = &mesh;
+    for (const Mesh::Coarser& level : mesh.coarser())
+        if (level.mesh && !level.mesh->triangles().empty() && pixels < level.belowPixels)
+            own = level.mesh.get();
+    if (own != &mesh) return *own;
     if (pixels >= kMediumBelow) return mesh;
     for (const Levels& l : levels_)
         if (l.full.get() == &mesh) return pixels < kLowBelow ? l.low : l.medium;

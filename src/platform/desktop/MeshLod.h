@@ -1,7 +1,8 @@
 #pragma once
-// Coarser stand-ins for the built-in curved shapes (sphere, capsule, cylinder) when they are
-// small on screen: a 60-pixel ball needs a tenth of the triangles of the full shape, and a
-// software rasteriser pays for every triangle. Other meshes are always drawn as they are.
+// Coarser stand-ins for meshes that are small on screen: a mesh's own (Mesh::coarser(), which
+// model builders give their pieces), else for the built-in curved shapes (sphere, capsule,
+// cylinder). A 60-pixel ball needs a tenth of the triangles of the full shape, and a software
+// rasteriser pays for every triangle. Other meshes are always drawn as they are.
 
 #include "platform/render/Mesh.h"
 

@@ -23,9 +23,9 @@ std::string programLog(GLuint program) {
     return log.data();
 }
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+GLuint compile(GLenum kind, const char* defines, const char* source, std::string& error) {
     GLuint shader = glCreateShader(kind);
-    const std::array<const char*, 2> parts{gl::kShaderPreamble, source};
+    const std::array<const char*, 3> parts{gl::kShaderPreamble, defines, source};
     glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -41,14 +41,15 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 } // namespace
 
 std::unique_ptr<ShaderProgram> ShaderProgram::build(const char* name, const char* vertexSource,
-                                                    const char* fragmentSource, std::string& error) {
+                                                    const char* fragmentSource, std::string& error,
+                                                    const char* defines) {
     std::string log;
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, log);
+    GLuint vs = compile(GL_VERTEX_SHADER, defines, vertexSource, log);
     if (!vs) {
         error = std::string("the ") + name + " vertex shader does not compile: " + log;
         return nullptr;
     }
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, log);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, defines, fragmentSource, log);
     if (!fs) {
         glDeleteShader(vs);
         error = std::string("the ") + name + " fragment shader does not compile: " + log;

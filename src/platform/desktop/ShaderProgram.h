@@ -12,9 +12,11 @@ namespace platform {
 class ShaderProgram {
 public:
     /// Compiles and links a vertex and a fragment shader on the current context, each after
-    /// gl::kShaderPreamble; nullptr with the compiler's log in `error` when either fails.
+    /// gl::kShaderPreamble and `defines` (lines that pick a variant); nullptr with the compiler's
+    /// log in `error` when either fails.
     [[nodiscard]] static std::unique_ptr<ShaderProgram> build(const char* name, const char* vertexSource,
-                                                              const char* fragmentSource, std::string& error);
+                                                              const char* fragmentSource, std::string& error,
+                                                              const char* defines = "");
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -3,7 +3,8 @@
 namespace platform::shaders {
 
 // Lighting runs per vertex: the look is flat colours with soft tones, which vertices carry
-// well, and a software rasteriser then shades each pixel with a multiply or two.
+// well, and a software rasteriser then shades each pixel with a multiply or two. Untextured
+// surfaces (nearly all) get their final colour per vertex, so each pixel only interpolates it.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,10 +21,11 @@ uniform int uLightCount;
 uniform vec4 uLightVector[4]; // xyz: direction travelled (w = 0) or position (w = 1)
 uniform vec3 uLightColor[4];
 uniform float uLightRange[4];
+out vec4 vShade; // the lit colour (times the picture when textured)
+#if TEXTURED
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vLight; // multiplies the surface colour
-out vec3 vGlow;  // added on top (the rim)
+out vec3 vGlow; // added on top of the lit picture (the rim)
+#endif
 
 // The cartoon light ramp: a soft step between a lit tone and a shade tone that stays well
 // above black, blended with a little plain Lambert so curved surfaces still read as round.
@@ -36,14 +38,24 @@ float cartoon(float ndl) {
 // white light brings a face to about its own colour instead of washing it out.
 const float kLightShare = 0.68;
 
+void shade(vec4 color, vec3 light, vec3 glow) {
+#if TEXTURED
+    vShade = vec4(color.rgb * light, color.a);
+    vGlow = glow;
+#else
+    vShade = vec4(min(color.rgb * light + glow, vec3(1.0)), color.a);
+#endif
+}
+
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
+    vec4 color = aColor * aTint;
+#if TEXTURED
     vUv = aUv;
-    vColor = aColor * aTint;
+#endif
     gl_Position = uViewProjection * world;
     if (uUnlit) {
-        vLight = vec3(1.0);
-        vGlow = vec3(0.0);
+        shade(color, vec3(1.0), vec3(0.0));
         return;
     }
     vec3 toCamera = normalize(uCameraPosition - world.xyz);
@@ -66,22 +78,25 @@ void main() {
     }
     // A faint rim keeps silhouettes readable against similar backgrounds.
     float edge = 1.0 - max(dot(n, toCamera), 0.0);
-    vLight = light;
-    vGlow = light * (edge * edge * edge * 0.10);
+    shade(color, light, light * (edge * edge * edge * 0.10));
 }
 )";
 
 const char* const kMeshFragment = R"(
+in vec4 vShade;
+#if TEXTURED
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
 in vec3 vGlow;
 uniform sampler2D uTexture;
-uniform bool uTextured;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
-    fragColor = vec4(min(base.rgb * vLight + vGlow, vec3(1.0)), base.a);
+#if TEXTURED
+    vec4 picture = texture(uTexture, vUv);
+    fragColor = vec4(min(picture.rgb * vShade.rgb + vGlow, vec3(1.0)), picture.a * vShade.a);
+#else
+    fragColor = vShade;
+#endif
 }
 )";
 
@@ -99,13 +114,20 @@ void main() {
 }
 )";
 
+// Untextured triangles (plain panels, the sky's gradient) skip the texture fetch.
 const char* const kBatchFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+#if TEXTURED
 uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     fragColor = texture(uTexture, vUv) * vColor;
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-SpriteBatch::SpriteBatch(ShaderProgram& program) : program_(program) {
+SpriteBatch::SpriteBatch(ShaderProgram& textured, ShaderProgram& plain, GLuint white)
+    : textured_(textured), plain_(plain), white_(white) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
@@ -69,10 +70,13 @@ void SpriteBatch::gradient(GLuint texture, Vec2 min, Vec2 max, const Color& top,
 
 void SpriteBatch::flush() {
     if (vertices_.empty()) return;
-    program_.use();
-    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    glUniform1i(program_.uniform("uTexture"), 0);
+    for (ShaderProgram* program : {&plain_, &textured_}) {
+        program->use();
+        glUniformMatrix4fv(program->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    }
+    glUniform1i(textured_.uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
+    const ShaderProgram* current = &textured_;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex));
@@ -81,6 +85,10 @@ void SpriteBatch::flush() {
     glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
     for (const Range& r : ranges_) {
+        // The white picture changes nothing: those pixels need not fetch it.
+        ShaderProgram& program = r.texture == white_ ? plain_ : textured_;
+        if (&program != current) program.use();
+        current = &program;
         glBindTexture(GL_TEXTURE_2D, r.texture);
         glDrawArrays(GL_TRIANGLES, r.first, r.count);
         ++drawCalls_;

@@ -21,7 +21,8 @@ struct BatchVertex {
 
 class SpriteBatch {
 public:
-    explicit SpriteBatch(ShaderProgram& program);
+    /// Draws through `textured`, and through `plain` what samples the `white` texture only.
+    SpriteBatch(ShaderProgram& textured, ShaderProgram& plain, GLuint white);
     ~SpriteBatch();
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
@@ -47,7 +48,9 @@ private:
     };
     void push(GLuint texture, const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
 
-    ShaderProgram& program_;
+    ShaderProgram& textured_;
+    ShaderProgram& plain_;
+    GLuint white_;
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
     GLsizeiptr capacity_ = 0;

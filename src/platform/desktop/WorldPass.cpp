@@ -24,6 +24,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 namespace platform {
 
@@ -55,6 +56,14 @@ bool sphereVisible(const std::array<Vec4, 6>& planes, const Vec3& centre, float 
         if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
     return true;
 }
+
+bool clearsWhole(const Camera& camera) {
+    return camera.clearFlags == Camera::ClearFlags::Skybox ||
+           camera.clearFlags == Camera::ClearFlags::SolidColor;
+}
+
+// Frames after which meshes that came to rest are drawn into the still layer.
+constexpr int kJoinAfterFrames = 30;
 
 const Material& fallbackMaterial() {
     static const Material material("Default", Color(0.9f, 0.9f, 0.9f, 1.0f));
@@ -88,46 +97,122 @@ WorldPass::Lighting WorldPass::gatherLights() {
 
 void WorldPass::draw(int width, int height) {
     stats_ = Stats{};
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    target_ = static_cast<GLuint>(target);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
+    // The first camera's view can start from the still layer, which covers the whole frame.
+    const bool layered = !cameras.empty() && clearsWhole(*cameras.front()) && layer_.aimAt(target_);
+    if (!layered) {
+        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     const Lighting lighting = gatherLights();
-    for (Camera* camera : Camera::allCameras()) {
-        if (!camera->isActiveAndEnabled()) continue;
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+        const Camera& camera = *cameras[c];
         ++stats_.cameras;
-        const Mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
-        clear(*camera, width, height);
-        gatherMeshes(*camera, viewProjection);
-        uploadInstances();
-        useMeshProgram(*camera, viewProjection, lighting);
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        drawMeshes(0, opaque_.size());
+        const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+        const bool fromLayer = layered && c == 0;
+        if (fromLayer) stillness_.beginFrame(viewProjection);
+        gatherMeshes(camera, viewProjection, fromLayer);
+        std::size_t drawnFrom = 0;
+        if (fromLayer) {
+            drawnFrom = startFrame(camera, viewProjection, lighting, width, height);
+        } else {
+            clear(camera, width, height);
+            order({});
+            uploadInstances();
+            useMeshProgram(camera, viewProjection, lighting);
+        }
+        setOpaqueState();
+        drawMeshes(drawnFrom, opaque_.size());
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         drawMeshes(opaque_.size(), items_.size());
         glDisable(GL_CULL_FACE);
-        drawSprites(*camera, viewProjection, false);
-        drawParticles(*camera, viewProjection);
+        drawSprites(camera, viewProjection, false);
+        drawParticles(camera, viewProjection);
         glDisable(GL_DEPTH_TEST);
-        drawSprites(*camera, viewProjection, true);
+        drawSprites(camera, viewProjection, true);
         glDepthMask(GL_TRUE);
+    }
+    if (layered) {
+        stillness_.endFrame();
+        layer_.endFrame();
     }
     glFrontFace(GL_CW);
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldPass::clear(const Camera& camera, int width, int height) {
+void WorldPass::setOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
+                                  int width, int height) {
+    std::vector<StillLayer::Entry> still;
+    for (const Item& item : opaque_)
+        if (item.still) still.push_back({item.source, lookOf(item)});
+    const RenderSettings* settings = RenderSettings::active();
+    const Material* sky =
+        camera.clearFlags == Camera::ClearFlags::Skybox && settings ? settings->sky.get() : nullptr;
+    auto drawWhole = [&] {
+        clear(camera, width, height);
+        order({});
+        uploadInstances();
+        useMeshProgram(camera, viewProjection, lighting);
+        return std::size_t{0};
+    };
+    // A plain colour is cleared faster than it is copied.
+    if (!gl::kStillLayer || (still.empty() && !sky)) return drawWhole();
+
+    const StillLayer::Setting setting =
+        settingOf(camera, sky, viewProjection, lighting, width, height, !still.empty());
+    std::vector<const void*> baked;
+    // Meshes that have just come to rest join the layer when it is drawn next, at the latest a
+    // half second on, so meshes settling one by one do not redraw it each time.
+    const bool keep = layer_.holds(setting, still) ||
+                      (layer_.holdsPartOf(setting, still) && layer_.age() < kJoinAfterFrames);
+    for (const StillLayer::Entry& e : keep ? layer_.entries() : still)
+        baked.push_back(e.source);
+    order(baked);
+    uploadInstances();
+    if (!keep) {
+        if (!layer_.beginDrawing(setting, std::move(still))) return drawWhole();
+        upsideDown_ = layer_.upsideDown();
+        clear(camera, width, height, upsideDown_);
+        const Mat4 turn = glm::scale(Mat4(1.0f), Vec3(1.0f, upsideDown_ ? -1.0f : 1.0f, 1.0f));
+        useMeshProgram(camera, turn * viewProjection, lighting);
+        setOpaqueState();
+        drawMeshes(0, baked.size());
+        upsideDown_ = false;
+        stats_.stillRedrawn = true;
+    }
+    if (!layer_.copy()) return drawWhole();
+    useMeshProgram(camera, viewProjection, lighting);
+    if (keep) {
+        for (std::size_t i = 0; i < baked.size(); ++i) {
+            ++stats_.meshes;
+            stats_.triangles += items_[i].mesh->indexCount / 3;
+        }
+    }
+    stats_.stillMeshes = static_cast<int>(baked.size());
+    return baked.size();
+}
+
+void WorldPass::clear(const Camera& camera, int width, int height, bool upsideDown) {
     switch (camera.clearFlags) {
     case Camera::ClearFlags::Skybox: {
         const RenderSettings* settings = RenderSettings::active();
@@ -143,7 +228,8 @@ void WorldPass::clear(const Camera& camera, int width, int height) {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         const Vec2 size(static_cast<float>(width), static_cast<float>(height));
-        gl_.batch->begin(glm::ortho(0.0f, size.x, 0.0f, size.y));
+        gl_.batch->begin(upsideDown ? glm::ortho(0.0f, size.x, size.y, 0.0f)
+                                    : glm::ortho(0.0f, size.x, 0.0f, size.y));
         const Color top(Vec3(sky->color), 1.0f);
         const Color bottom(Vec3(sky->bottomColor.value_or(sky->color)), 1.0f);
         gl_.batch->gradient(gl_.textures.get(sky->texture), Vec2(0.0f), size, top, bottom);
@@ -164,7 +250,40 @@ void WorldPass::clear(const Camera& camera, int width, int height) {
     }
 }
 
-void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
+StillnessTracker::Look WorldPass::lookOf(const Item& item) {
+    return {item.mesh->version,     item.model,           item.material->color,
+            item.material->texture, item.material->unlit, item.mirrored};
+}
+
+StillLayer::Setting WorldPass::settingOf(const Camera& camera, const Material* sky,
+                                         const Mat4& viewProjection, const Lighting& lighting, int width,
+                                         int height, bool withMeshes) {
+    StillLayer::Setting s;
+    s.width = width;
+    s.height = height;
+    if (sky) {
+        const Color bottom = sky->bottomColor.value_or(sky->color);
+        s.sky = {1.0f, sky->color.r, sky->color.g, sky->color.b, bottom.r, bottom.g, bottom.b};
+        s.skyPicture = sky->texture;
+    } else {
+        s.sky = {0.0f, camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b};
+    }
+    if (!withMeshes) return s;
+    auto add = [&](const float* values, std::size_t count) {
+        s.view.insert(s.view.end(), values, values + count);
+    };
+    add(glm::value_ptr(viewProjection), 16);
+    const Vec3 eye = camera.transform().position();
+    add(glm::value_ptr(eye), 3);
+    add(glm::value_ptr(lighting.ambient), 3);
+    s.view.push_back(static_cast<float>(lighting.count));
+    add(glm::value_ptr(lighting.vectors[0]), 4 * lighting.vectors.size());
+    add(glm::value_ptr(lighting.colors[0]), 3 * lighting.colors.size());
+    add(lighting.ranges.data(), lighting.ranges.size());
+    return s;
+}
+
+void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection, bool tracked) {
     opaque_.clear();
     transparent_.clear();
     items_.clear();
@@ -201,8 +320,13 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
         const Material* material = renderer->sharedMaterial().get();
         if (!material) material = &fallbackMaterial();
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        const Item item{gpu, material, model, glm::length(centre - eye), mirrored};
-        (material->color.a < 1.0f ? transparent_ : opaque_).push_back(item);
+        Item item{gpu, material, model, glm::length(centre - eye), mirrored, renderer, false};
+        if (material->color.a < 1.0f) {
+            transparent_.push_back(item);
+            continue;
+        }
+        item.still = tracked && stillness_.note(renderer, lookOf(item));
+        opaque_.push_back(item);
     }
     // Alike opaque meshes side by side (one call each run), the runs and the meshes within a
     // run near to far: the depth test then spares the shading of what lies behind.
@@ -223,6 +347,15 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection) {
         opaque_[i] = ordered[i].second;
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void WorldPass::order(const std::vector<const void*>& baked) {
+    if (!baked.empty()) {
+        const std::unordered_set<const void*> in(baked.begin(), baked.end());
+        std::stable_partition(opaque_.begin(), opaque_.end(),
+                              [&](const Item& i) { return in.contains(i.source); });
+    }
+    items_.clear();
     items_.reserve(opaque_.size() + transparent_.size());
     items_.insert(items_.end(), opaque_.begin(), opaque_.end());
     items_.insert(items_.end(), transparent_.begin(), transparent_.end());
@@ -249,24 +382,25 @@ void WorldPass::uploadInstances() {
 }
 
 void WorldPass::useMeshProgram(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting) {
-    ShaderProgram& program = *gl_.meshProgram;
-    program.use();
-    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
     const Vec3 eye = camera.transform().position();
-    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(eye));
-    glUniform1i(program.uniform("uLightCount"), lighting.count);
-    glUniform4fv(program.uniform("uLightVector"), shaders::kMaxLights, glm::value_ptr(lighting.vectors[0]));
-    glUniform3fv(program.uniform("uLightColor"), shaders::kMaxLights, glm::value_ptr(lighting.colors[0]));
-    glUniform1fv(program.uniform("uLightRange"), shaders::kMaxLights, lighting.ranges.data());
-    glUniform1i(program.uniform("uTexture"), 0);
+    for (ShaderProgram* program : {gl_.texturedMeshProgram.get(), gl_.meshProgram.get()}) {
+        program->use();
+        glUniformMatrix4fv(program->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(program->uniform("uAmbient"), 1, glm::value_ptr(lighting.ambient));
+        glUniform3fv(program->uniform("uCameraPosition"), 1, glm::value_ptr(eye));
+        glUniform1i(program->uniform("uLightCount"), lighting.count);
+        glUniform4fv(program->uniform("uLightVector"), shaders::kMaxLights,
+                     glm::value_ptr(lighting.vectors[0]));
+        glUniform3fv(program->uniform("uLightColor"), shaders::kMaxLights,
+                     glm::value_ptr(lighting.colors[0]));
+        glUniform1fv(program->uniform("uLightRange"), shaders::kMaxLights, lighting.ranges.data());
+        if (program == gl_.texturedMeshProgram.get()) glUniform1i(program->uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 }
 
 void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
-    ShaderProgram& program = *gl_.meshProgram;
-    const GLint textured = program.uniform("uTextured");
-    const GLint unlit = program.uniform("uUnlit");
+    const ShaderProgram* current = nullptr;
     for (std::size_t i = first; i < last;) {
         const Item& head = items_[i];
         std::size_t end = i + 1;
@@ -277,16 +411,18 @@ void WorldPass::drawMeshes(std::size_t first, std::size_t last) {
             ++end;
         const MeshCache::GpuMesh& gpu = *head.mesh;
         // A mirrored object turns its triangles over; keep its outside the front.
-        glFrontFace(head.mirrored ? GL_CCW : GL_CW);
+        glFrontFace(head.mirrored != upsideDown_ ? GL_CCW : GL_CW);
         // Unlit surfaces look the same from both sides, so they show from both (a view cone
         // or a glow whose triangles face either way).
         if (head.material->unlit)
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        glUniform1i(textured, head.material->texture ? 1 : 0);
-        glUniform1i(unlit, head.material->unlit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, gl_.textures.get(head.material->texture));
+        ShaderProgram& program = head.material->texture ? *gl_.texturedMeshProgram : *gl_.meshProgram;
+        if (&program != current) program.use();
+        current = &program;
+        glUniform1i(program.uniform("uUnlit"), head.material->unlit ? 1 : 0);
+        if (head.material->texture) glBindTexture(GL_TEXTURE_2D, gl_.textures.get(head.material->texture));
         MeshCache::bindInstances(gpu, instanceBuffer_, i);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - i));

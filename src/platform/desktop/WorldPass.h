@@ -4,6 +4,8 @@
 
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/MeshLod.h"
+#include "platform/desktop/StillLayer.h"
+#include "platform/desktop/StillnessTracker.h"
 #include "platform/math/Math.h"
 
 #include <cstddef>
@@ -27,6 +29,9 @@ public:
         /// Triangles of the meshes drawn.
         long triangles = 0;
         int culled = 0;
+        /// Meshes shown from the still layer (counted in `meshes` too), and whether it was drawn anew.
+        int stillMeshes = 0;
+        bool stillRedrawn = false;
         int sprites = 0;
         int particles = 0;
     };
@@ -49,10 +54,21 @@ private:
         Mat4 model;
         float distance;
         bool mirrored;
+        const void* source; // the renderer
+        bool still;         // looked the same for a while (opaque only)
     };
 
-    void clear(const Camera& camera, int width, int height);
-    void gatherMeshes(const Camera& camera, const Mat4& viewProjection);
+    // `upsideDown`: for the still layer of the window (StillLayer).
+    void clear(const Camera& camera, int width, int height, bool upsideDown = false);
+    // `tracked`: notes the opaque meshes' looks, to tell which stand still.
+    void gatherMeshes(const Camera& camera, const Mat4& viewProjection, bool tracked);
+    // Fills the frame from the still layer (drawing it anew when needed) or clears it; the
+    // opaque items the layer holds go first. Returns their count.
+    std::size_t startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
+                           int width, int height);
+    // Puts the opaque items in `baked` first (in their order), then the other opaque, then the see-through.
+    void order(const std::vector<const void*>& baked);
+    void setOpaqueState();
     void uploadInstances();
     void useMeshProgram(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting);
     // Draws items [first, last) of the uploaded instances, one call per run of alike items.
@@ -61,9 +77,18 @@ private:
     void drawSprites(const Camera& camera, const Mat4& viewProjection, bool overlay);
     void drawParticles(const Camera& camera, const Mat4& viewProjection);
     [[nodiscard]] static Lighting gatherLights();
+    [[nodiscard]] static StillnessTracker::Look lookOf(const Item& item);
+    // What the still layer's pixels depend on besides its meshes (`sky`: the sky drawn, if any).
+    [[nodiscard]] static StillLayer::Setting settingOf(const Camera& camera, const Material* sky,
+                                                       const Mat4& viewProjection, const Lighting& lighting,
+                                                       int width, int height, bool withMeshes);
 
     GlResources& gl_;
     MeshLod lod_;
+    StillnessTracker stillness_;
+    StillLayer layer_;
+    unsigned target_ = 0;     // the framebuffer the frame goes into
+    bool upsideDown_ = false; // drawing the still layer upside down: front faces turn over
     std::vector<Item> opaque_;
     std::vector<Item> transparent_;
     std::vector<Item> items_; // opaque, then see-through, in drawing order

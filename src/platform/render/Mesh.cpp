@@ -29,7 +29,8 @@ Mesh::Mesh(std::string name) : name(std::move(name)), version_(nextVersion()) {}
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name), vertices_(other.vertices_), normals_(other.normals_), uvs_(other.uvs_),
-      colors_(other.colors_), triangles_(other.triangles_), bounds_(other.bounds_), version_(nextVersion()) {}
+      colors_(other.colors_), triangles_(other.triangles_), bounds_(other.bounds_), version_(nextVersion()),
+      coarser_(other.coarser_) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
@@ -41,13 +42,14 @@ Mesh& Mesh::operator=(const Mesh& other) {
     triangles_ = other.triangles_;
     bounds_ = other.bounds_;
     touch();
+    coarser_ = other.coarser_;
     return *this;
 }
 
 Mesh::Mesh(Mesh&& other) noexcept
     : name(std::move(other.name)), vertices_(std::move(other.vertices_)), normals_(std::move(other.normals_)),
       uvs_(std::move(other.uvs_)), colors_(std::move(other.colors_)), triangles_(std::move(other.triangles_)),
-      bounds_(other.bounds_), version_(nextVersion()) {
+      bounds_(other.bounds_), version_(nextVersion()), coarser_(std::move(other.coarser_)) {
     other.clear();
 }
 
@@ -61,11 +63,15 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     triangles_ = std::move(other.triangles_);
     bounds_ = other.bounds_;
     touch();
+    coarser_ = std::move(other.coarser_);
     other.clear();
     return *this;
 }
 
-void Mesh::touch() { version_ = nextVersion(); }
+void Mesh::touch() {
+    version_ = nextVersion();
+    coarser_.clear();
+}
 
 void Mesh::updateBounds() {
     if (vertices_.empty()) {

@@ -71,6 +71,17 @@ public:
     /// Removes every vertex, triangle and attribute.
     void clear();
 
+    // --- level of detail --------------------------------------------------------------
+    /// A coarser stand-in, drawn while the whole mesh spans fewer than `belowPixels` on screen.
+    struct Coarser {
+        float belowPixels = 0.0f;
+        std::shared_ptr<const Mesh> mesh;
+    };
+    /// The coarser stand-ins, finest first; an edit of the geometry drops them (they show the old shape).
+    [[nodiscard]] const std::vector<Coarser>& coarser() const { return coarser_; }
+    /// Sets the stand-ins, finest first (each below a smaller size than the one before).
+    void setCoarser(std::vector<Coarser> levels) { coarser_ = std::move(levels); }
+
     // --- built-in shapes (shared; copy one to edit it) ---------------------------------
     /// A unit cube centred on the origin.
     [[nodiscard]] static std::shared_ptr<const Mesh> cube();
@@ -96,6 +107,7 @@ private:
     std::vector<std::uint32_t> triangles_;
     Bounds bounds_;
     std::uint64_t version_ = 0;
+    std::vector<Coarser> coarser_;
 };
 
 } // namespace platform

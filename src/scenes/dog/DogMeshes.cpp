@@ -18,21 +18,52 @@ using platform::Vec3;
 
 namespace {
 
-// The big round surfaces get the fine sphere; the small parts coarser ones.
-Mesh ball() { return MeshBuilder::sphere(0.5f, 32, 20); }
+// The big round surfaces get the fine sphere; the small parts coarser ones. Each comes with
+// the facets its piece needs below 100 and below 40 pixels across (MeshKit::Shape).
+MeshKit::Shape ball() {
+    return {MeshBuilder::sphere(0.5f, 32, 20), MeshBuilder::sphere(0.5f, 16, 10),
+            MeshBuilder::sphere(0.5f, 10, 6)};
+}
 
-Mesh midBall() { return MeshBuilder::sphere(0.5f, 20, 12); }
+MeshKit::Shape midBall() {
+    return {MeshBuilder::sphere(0.5f, 20, 12), MeshBuilder::sphere(0.5f, 14, 8),
+            MeshBuilder::sphere(0.5f, 8, 5)};
+}
 
-Mesh smallBall() { return MeshBuilder::sphere(0.5f, 14, 8); }
+MeshKit::Shape smallBall() {
+    return {MeshBuilder::sphere(0.5f, 14, 8), MeshBuilder::sphere(0.5f, 12, 7),
+            MeshBuilder::sphere(0.5f, 10, 6)};
+}
 
-Mesh pill() { return MeshBuilder::capsule(0.5f, 2.0f, 18, 5); }
+MeshKit::Shape pill() {
+    return {MeshBuilder::capsule(0.5f, 2.0f, 18, 5), MeshBuilder::capsule(0.5f, 2.0f, 12, 4),
+            MeshBuilder::capsule(0.5f, 2.0f, 8, 3)};
+}
 
 // Parts a few dozen pixels across on screen (eyes, flies, mud): more facets would not show.
-Mesh tinyBall() { return MeshBuilder::sphere(0.5f, 10, 6); }
+MeshKit::Shape tinyBall() {
+    return {MeshBuilder::sphere(0.5f, 10, 6), MeshBuilder::sphere(0.5f, 10, 6),
+            MeshBuilder::sphere(0.5f, 8, 4)};
+}
 
-Mesh tinyPill() { return MeshBuilder::capsule(0.5f, 2.0f, 8, 2); }
+MeshKit::Shape tinyPill() {
+    return {MeshBuilder::capsule(0.5f, 2.0f, 8, 2), MeshBuilder::capsule(0.5f, 2.0f, 8, 2),
+            MeshBuilder::capsule(0.5f, 2.0f, 6, 2)};
+}
 
-Mesh can() { return MeshBuilder::cylinder(0.5f, 2.0f, 20); }
+MeshKit::Shape can() {
+    return {MeshBuilder::cylinder(0.5f, 2.0f, 20), MeshBuilder::cylinder(0.5f, 2.0f, 16),
+            MeshBuilder::cylinder(0.5f, 2.0f, 10)};
+}
+
+MeshKit::Shape ear() {
+    return {MeshKit::cone(0.5f, 1.0f), MeshKit::cone(0.5f, 1.0f, 14), MeshKit::cone(0.5f, 1.0f, 10)};
+}
+
+MeshKit::Shape curl() {
+    return {MeshKit::torus(0.5f, 0.24f, 20, 8), MeshKit::torus(0.5f, 0.24f, 16, 6),
+            MeshKit::torus(0.5f, 0.24f, 12, 5)};
+}
 
 Color mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -157,17 +188,15 @@ DogMeshes::MeshPtr DogMeshes::head(const DogLook& look) {
     for (float side : {-s, s}) {
         if (look.earShape == DogLook::Ears::Folded) {
             // Small triangular flaps folded down over the top corners of the head.
-            kit.add(MeshKit::cone(0.5f, 1.0f),
+            kit.add(ear(),
                     MeshKit::place(Vec3(side * 0.95f, 1.62f, -0.12f),
                                    Vec3(-25.0f, side * 10.0f, -side * 160.0f), Vec3(0.7f, 0.6f, 0.2f)),
                     look.ears);
         } else {
             const Vec3 base(side * 0.56f, 1.5f, 0.0f);
             const Vec3 tilt(-8.0f, 0.0f, -side * 20.0f);
-            kit.add(MeshKit::cone(0.5f, 1.0f), MeshKit::place(base, tilt, Vec3(0.7f, 0.85f, 0.34f)),
-                    look.ears);
-            kit.add(MeshKit::cone(0.5f, 1.0f),
-                    MeshKit::place(base + Vec3(0.0f, 0.04f, -0.08f), tilt, Vec3(0.42f, 0.6f, 0.18f)),
+            kit.add(ear(), MeshKit::place(base, tilt, Vec3(0.7f, 0.85f, 0.34f)), look.ears);
+            kit.add(ear(), MeshKit::place(base + Vec3(0.0f, 0.04f, -0.08f), tilt, Vec3(0.42f, 0.6f, 0.18f)),
                     look.innerEar);
         }
     }
@@ -241,8 +270,8 @@ DogMeshes::MeshPtr DogMeshes::tail(const DogLook& look) {
     MeshKit kit;
     if (look.tail == DogLook::Tail::Curl) {
         kit.add(smallBall(), blob(Vec3(0.0f, 0.02f, 0.04f), Vec3(0.14f)), look.coat);
-        kit.add(MeshKit::torus(0.5f, 0.24f, 20, 8),
-                MeshKit::place(Vec3(0.0f, 0.26f, 0.16f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.44f)), look.coat);
+        kit.add(curl(), MeshKit::place(Vec3(0.0f, 0.26f, 0.16f), Vec3(0.0f, 0.0f, 90.0f), Vec3(0.44f)),
+                look.coat);
     } else {
         // A thick sickle curled up over the back, cream on its inner side and at the tip.
         const std::vector<Vec3> path = {{0.0f, 0.0f, 0.0f},    {0.0f, 0.22f, 0.2f},  {0.0f, 0.5f, 0.3f},

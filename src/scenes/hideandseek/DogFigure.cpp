@@ -33,6 +33,11 @@ MeshPtr turned(const MeshPtr& mesh) {
         n = turned(n);
     copy->setVertices(std::move(vertices));
     copy->setNormals(std::move(normals));
+    // The edit dropped the coarser levels; they turn the same way.
+    std::vector<platform::Mesh::Coarser> levels = mesh->coarser();
+    for (platform::Mesh::Coarser& level : levels)
+        if (level.mesh) level.mesh = turned(level.mesh);
+    copy->setCoarser(std::move(levels));
     return copy;
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/jump/StartGround.h"
 #include "scenes/kit/PropKit.h"
 #include "scenes/minigame/GameSky.h"
+#include <string>
 
 using platform::Color;
 using platform::GameObject;
@@ -72,12 +73,19 @@ void JumpWorld::backdrop(Scene& scene) {
     kit.ball(Vec3(-14.0f, -6.0f, -30.0f), Vec3(16.0f, 12.0f, 4.0f), Color(0.5f, 0.8f, 0.45f, 1.0f))
         .ball(Vec3(14.0f, -8.0f, -32.0f), Vec3(18.0f, 13.0f, 4.0f), Color(0.45f, 0.74f, 0.42f, 1.0f))
         .ball(Vec3(0.0f, -10.0f, -36.0f), Vec3(26.0f, 12.0f, 4.0f), Color(0.6f, 0.85f, 0.55f, 1.0f));
-    for (int i = 0; i < 24; ++i) {
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (7.0f + static_cast<float>((i * 7) % 9));
-        cloud(kit, Vec3(x, 14.0f + 18.0f * static_cast<float>(i), -14.0f),
-              1.0f + 0.15f * static_cast<float>(i % 3));
-    }
     kit.finish(scene, back, "Backdrop");
+    // The clouds in groups of a screen or so, each its own mesh: the ones out of view are not drawn.
+    constexpr int kClouds = 24;
+    constexpr int kCloudsPerGroup = 2;
+    for (int group = 0; group < kClouds / kCloudsPerGroup; ++group) {
+        PropKit clouds;
+        for (int i = group * kCloudsPerGroup; i < (group + 1) * kCloudsPerGroup; ++i) {
+            const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (7.0f + static_cast<float>((i * 7) % 9));
+            cloud(clouds, Vec3(x, 14.0f + 18.0f * static_cast<float>(i), -14.0f),
+                  1.0f + 0.15f * static_cast<float>(i % 3));
+        }
+        clouds.finish(scene, scene.createObject("Clouds" + std::to_string(group), &back), "Backdrop");
+    }
 }
 
 GameObject& JumpWorld::platformTemplate(Scene& scene) {

@@ -40,35 +40,70 @@ Mat4 MeshKit::place(const Vec3& offset, const Vec3& eulerDegrees, const Vec3& sc
     return glm::scale(m, scale);
 }
 
+namespace {
+
+MeshKit::Paint plain(const Color& color) {
+    return [color](const Vec3&, const Vec3&) { return color; };
+}
+
+const MeshKit::Paint& white() {
+    static const MeshKit::Paint paint = plain(Color(1.0f));
+    return paint;
+}
+
+} // namespace
+
 MeshKit& MeshKit::add(const Mesh& shape, const Mat4& placement, const Color& color) {
-    return append(
-        shape, placement, [color](const Vec3&, const Vec3&) { return color; }, nullptr);
+    return add(shape, placement, plain(color));
 }
 
 MeshKit& MeshKit::add(const Mesh& shape, const Mat4& placement, const Paint& paint) {
-    return append(shape, placement, paint, nullptr);
+    for (Geometry& level : levels_)
+        level.append(shape, placement, paint, nullptr);
+    return *this;
 }
 
 MeshKit& MeshKit::addMapped(const Mesh& shape, const Mat4& placement, const Mapping& mapping) {
-    return append(
-        shape, placement, [](const Vec3&, const Vec3&) { return Color(1.0f); }, mapping);
+    for (Geometry& level : levels_)
+        level.append(shape, placement, white(), mapping);
+    return *this;
 }
 
-MeshKit& MeshKit::append(const Mesh& shape, const Mat4& placement, const Paint& paint,
-                         const Mapping& mapping) {
-    const auto first = static_cast<std::uint32_t>(positions_.size());
+MeshKit& MeshKit::add(const Shape& shape, const Mat4& placement, const Color& color) {
+    return add(shape, placement, plain(color));
+}
+
+MeshKit& MeshKit::add(const Shape& shape, const Mat4& placement, const Paint& paint) {
+    levels_[kFull].append(shape.full, placement, paint, nullptr);
+    levels_[kCoarse].append(shape.coarse, placement, paint, nullptr);
+    levels_[kCoarsest].append(shape.coarsest, placement, paint, nullptr);
+    coarsened_ = true;
+    return *this;
+}
+
+MeshKit& MeshKit::addMapped(const Shape& shape, const Mat4& placement, const Mapping& mapping) {
+    levels_[kFull].append(shape.full, placement, white(), mapping);
+    levels_[kCoarse].append(shape.coarse, placement, white(), mapping);
+    levels_[kCoarsest].append(shape.coarsest, placement, white(), mapping);
+    coarsened_ = true;
+    return *this;
+}
+
+void MeshKit::Geometry::append(const Mesh& shape, const Mat4& placement, const Paint& paint,
+                               const Mapping& mapping) {
+    const auto first = static_cast<std::uint32_t>(positions.size());
     const glm::mat3 linear(placement);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    const auto& vertices = shape.vertices();
-    const auto& normals = shape.normals();
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vec3 p = Vec3(placement * platform::Vec4(vertices[i], 1.0f));
-        Vec3 n = i < normals.size() ? normalMatrix * normals[i] : Vec3(0.0f, 1.0f, 0.0f);
+    const auto& shapeVertices = shape.vertices();
+    const auto& shapeNormals = shape.normals();
+    for (std::size_t i = 0; i < shapeVertices.size(); ++i) {
+        const Vec3 p = Vec3(placement * platform::Vec4(shapeVertices[i], 1.0f));
+        Vec3 n = i < shapeNormals.size() ? normalMatrix * shapeNormals[i] : Vec3(0.0f, 1.0f, 0.0f);
         if (glm::length(n) > 1e-9f) n = glm::normalize(n);
-        positions_.push_back(p);
-        normals_.push_back(n);
-        uvs_.push_back(mapping ? mapping(p) : kPlainUv);
-        colors_.push_back(paint(p, n));
+        positions.push_back(p);
+        normals.push_back(n);
+        uvs.push_back(mapping ? mapping(p) : kPlainUv);
+        colors.push_back(paint(p, n));
     }
     // A mirroring placement turns the triangles inside out; swap two corners to keep the outside.
     const bool mirrored = glm::determinant(linear) < 0.0f;
@@ -78,25 +113,31 @@ MeshKit& MeshKit::append(const Mesh& shape, const Mat4& placement, const Paint& 
         const std::uint32_t b = first + t[i + 1];
         const std::uint32_t c = first + t[i + 2];
         if (mirrored)
-            triangles_.insert(triangles_.end(), {a, c, b});
+            triangles.insert(triangles.end(), {a, c, b});
         else
-            triangles_.insert(triangles_.end(), {a, b, c});
+            triangles.insert(triangles.end(), {a, b, c});
     }
-    return *this;
 }
 
-Mesh MeshKit::build(std::string name) const {
+Mesh MeshKit::Geometry::build(std::string name) const {
     Mesh mesh(std::move(name));
-    mesh.setVertices(positions_);
-    mesh.setNormals(normals_);
-    mesh.setUVs(uvs_);
-    mesh.setColors(colors_);
-    mesh.setTriangles(triangles_);
+    mesh.setVertices(positions);
+    mesh.setNormals(normals);
+    mesh.setUVs(uvs);
+    mesh.setColors(colors);
+    mesh.setTriangles(triangles);
     return mesh;
 }
 
+Mesh MeshKit::build(std::string name) const { return levels_[kFull].build(std::move(name)); }
+
 std::shared_ptr<const Mesh> MeshKit::share(std::string name) const {
-    return std::make_shared<const Mesh>(build(std::move(name)));
+    Mesh mesh = levels_[kFull].build(name);
+    if (coarsened_)
+        mesh.setCoarser(
+            {{kCoarseBelow, std::make_shared<const Mesh>(levels_[kCoarse].build(name + "Coarse"))},
+             {kCoarsestBelow, std::make_shared<const Mesh>(levels_[kCoarsest].build(name + "Coarsest"))}});
+    return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 Mesh MeshKit::cone(float radius, float height, int segments) {

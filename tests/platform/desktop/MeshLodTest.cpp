@@ -34,3 +34,25 @@ TEST(MeshLodTest, OtherMeshesAreAlwaysDrawnAsTheyAre) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MeshLodTest, AMeshsOwnCoarserLevelsServeBelowTheirSizes) {
+    auto piece = std::make_shared<Mesh>(*Mesh::sphere());
+    auto coarse = std::make_shared<const Mesh>(*Mesh::cube());
+    auto coarsest = std::make_shared<const Mesh>(*Mesh::quad());
+    piece->setCoarser({{100.0f, coarse}, {40.0f, coarsest}});
+    const MeshLod lod;
+    struct Case {
+        float pixels;
+        const Mesh* drawn;
+    };
+    for (const Case& k :
+         {Case{400.0f, piece.get()}, Case{100.0f, piece.get()}, Case{99.0f, coarse.get()},
+          Case{40.0f, coarse.get()}, Case{39.0f, coarsest.get()}, Case{2.0f, coarsest.get()}}) {
+        SCOPED_TRACE(k.pixels);
+        EXPECT_EQ(&lod.pick(*piece, k.pixels), k.drawn);
+    }
+}
+
+} // namespace

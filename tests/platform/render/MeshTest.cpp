@@ -158,4 +158,28 @@ TEST(MeshTest, AnEditableCopyOfABuiltInLeavesTheSharedOneAlone) {
     expectNear(MeshBuilder::cylinder(0.25f, 4.0f).bounds().size(), Vec3(0.5f, 4.0f, 0.5f));
 }
 
+TEST(MeshTest, CoarserLevelsGoWithCopiesAndAreDroppedByAnEdit) {
+    struct Case {
+        const char* name;
+        std::function<void(Mesh&)> edit;
+    };
+    const Case edits[] = {
+        {"vertices", [](Mesh& m) { m.setVertices(m.vertices()); }},
+        {"triangles", [](Mesh& m) { (void)m.setTriangles(m.triangles()); }},
+        {"normals", [](Mesh& m) { (void)m.setNormals(m.normals()); }},
+        {"colours", [](Mesh& m) { (void)m.setColors(std::vector<Color>(m.vertexCount(), Color(1.0f))); }},
+        {"recalculated normals", [](Mesh& m) { m.recalculateNormals(); }},
+        {"cleared", [](Mesh& m) { m.clear(); }},
+    };
+    for (const Case& k : edits) {
+        SCOPED_TRACE(k.name);
+        Mesh piece = MeshBuilder::sphere(0.5f, 16, 10);
+        piece.setCoarser({{40.0f, std::make_shared<const Mesh>(MeshBuilder::sphere(0.5f, 8, 5))}});
+        const Mesh copy = piece;
+        ASSERT_EQ(copy.coarser().size(), 1u) << "a copy is the same shape, with the same stand-ins";
+        k.edit(piece);
+        EXPECT_TRUE(piece.coarser().empty()) << "the stand-ins showed the shape before the edit";
+    }
+}
+
 } // namespace
