@@ -1,10 +1,11 @@
 // The browser game in headless Chromium, against scripts/web serve on 127.0.0.1: it loads to the
 // home screen, a tap on the next-room arrow goes to the kitchen, a coin change survives a reload,
-// a mini-game reaches its end panel, and a second tab of the game does not start.
+// a save goes to a file and back, a mini-game reaches its end panel, and a second tab of the game
+// does not start.
 // Run by scripts/test (cd tests/web && npm ci && node --test); needs scripts/web's build-web/.
 // Chromium is PAWHOUSE_CHROMIUM, else the first chromium on PATH.
 import {spawn} from 'node:child_process';
-import {accessSync, constants, existsSync, rmSync, writeFileSync} from 'node:fs';
+import {accessSync, constants, existsSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -224,7 +225,14 @@ describe('the browser game', () => {
       assert.equal(menu.user.coin, 0, 'a first visit starts with no coins');
       await tab.waitForDump('two seconds of the home scene', (d) => d.time > menu.time + 2);
       const box = await tab.canvasBox();
-      assert.ok(box.height >= 959 && box.width <= box.height * 9 / 16 + 1, `a portrait canvas (${box.width}x${box.height})`);
+      // The page's height but the save bar's below it, which covers none of it.
+      const bar = await tab.page.evaluate(() => {
+        const r = document.getElementById('carry').getBoundingClientRect();
+        return {top: r.top, height: r.height};
+      });
+      assert.ok(box.height + bar.height >= 959 && box.top + box.height <= bar.top + 0.5 && bar.height <= 64,
+                `a canvas of the page's height above the save bar (${box.height} + ${bar.height})`);
+      assert.ok(box.width <= box.height * 9 / 16 + 1, `a portrait canvas (${box.width}x${box.height})`);
       assert.equal(box.pixelsW, Math.round(box.width * 2), 'the drawing buffer has the device pixels');
       const shot = await tab.screenshot();
       assert.ok(distinctColours(shot) > 200, `the home screen is drawn (${distinctColours(shot)} colours)`);
@@ -312,6 +320,83 @@ describe('the browser game', () => {
       assert.equal(again.frame > 0 && again.frame < paid.frame, true, 'a new run of the game');
     } finally {
       await context.close();
+    }
+  });
+
+  test('a save goes to a file and comes back in another browser; a bad file changes nothing', async () => {
+    const script = serveScript(watchScript([], []));
+    // The bar's buttons, as the player presses them; the line under them says how it went.
+    const saveToFile = async (tab) => {
+      const download = tab.page.waitForEvent('download');
+      await tab.page.click('#save-file');
+      const file = await download;
+      assert.equal(file.suggestedFilename(), 'pawhouse-save.json');
+      return readFileSync(await file.path(), 'utf8');
+    };
+    const loadFromFile = async (tab, text) => {
+      const chooser = tab.page.waitForEvent('filechooser');
+      await tab.page.click('#load-file');
+      await (await chooser).setFiles({name: 'pawhouse-save.json', mimeType: 'application/json',
+                                      buffer: Buffer.from(text)});
+    };
+    const said = (tab) => tab.page.locator('#carry-line').textContent();
+    // A page that loads a save stops its game and reloads: the next home scene is a new run.
+    const loadAndRestart = async (tab, text, coin) => {
+      const before = await tab.waitForDump('a dump', () => true);
+      tab.lines.length = 0;
+      await loadFromFile(tab, text);
+      const after = await tab.waitForDump(`the home scene with ${coin} coins`,
+                                          (d) => d.scene === 'Menu' && d.user.coin === coin);
+      assert.ok(after.frame < before.frame, 'a new run of the game');
+    };
+
+    const first = await newTab();
+    let carried;
+    try {
+      const tab = first.tab;
+      await tab.open(base, `seed=9&script=${script}`);
+      await tab.waitForDump('the home scene', (d) => d.scene === 'Menu');
+      const fresh = JSON.parse(await saveToFile(tab));
+      assert.equal(fresh.coin, 0);
+      assert.match(await said(tab), /^Saved /);
+      // The same save with 480 coins, as another machine would have it.
+      await loadAndRestart(tab, JSON.stringify({...fresh, coin: 480}), 480);
+      carried = await saveToFile(tab);
+      assert.equal(JSON.parse(carried).coin, 480);
+    } finally {
+      await first.context.close();
+    }
+
+    // Another browser's storage: a first visit, then the carried file.
+    const second = await newTab();
+    try {
+      const tab = second.tab;
+      await tab.open(base, `seed=9&script=${script}`);
+      const start = await tab.waitForDump('the home scene', (d) => d.scene === 'Menu');
+      assert.equal(start.user.coin, 0);
+      await loadAndRestart(tab, carried, 480);
+
+      const record = JSON.parse(carried);
+      for (const [what, text, reason] of [
+        ['a foreign file', '{"hello": 1}', /^Nothing loaded: not a Pawhouse save/],
+        ['a cut-off save', carried.slice(0, carried.length >> 1), /^Nothing loaded: not a Pawhouse save \(/],
+        ['a save with coins a load would mend', JSON.stringify({...record, coin: -5}), /^Nothing loaded: a damaged save/],
+        ['a file too large for a save', ' '.repeat((1 << 20) + 10) + carried, /^Nothing loaded: the file is larger than/],
+      ]) {
+        const before = await tab.waitForDump('a dump', () => true);
+        await loadFromFile(tab, text);
+        await tab.page.waitForFunction(() => /^Nothing/.test(document.getElementById('carry-line').textContent));
+        assert.match(await said(tab), reason, what);
+        const later = await tab.waitForDump('the game going on', (d) => d.frame > before.frame + 40);
+        assert.equal(later.user.coin, 480, what);
+      }
+      tab.lines.length = 0;
+      await tab.page.reload();
+      const again = await tab.waitForDump('the home scene after a reload', (d) => d.scene === 'Menu');
+      assert.equal(again.user.coin, 480, 'the bad files left the save as it was');
+      assert.deepEqual(tab.errors, []);
+    } finally {
+      await second.context.close();
     }
   });
 

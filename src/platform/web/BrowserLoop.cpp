@@ -11,6 +11,12 @@ void BrowserLoop::run(Frame frame, Done done) {
     emscripten_set_main_loop(&BrowserLoop::tick, 0, false);
 }
 
+void BrowserLoop::halt() {
+    emscripten_cancel_main_loop();
+    frame_ = nullptr;
+    done_ = nullptr;
+}
+
 void BrowserLoop::tick() {
     if (frame_ && frame_()) return;
     emscripten_cancel_main_loop();

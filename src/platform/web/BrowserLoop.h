@@ -15,6 +15,8 @@ public:
 
     /// Hands the frames to the browser and returns at once; the page goes on after main returns.
     static void run(Frame frame, Done done);
+    /// Stops the frames for good without the run's end (the page is about to reload).
+    static void halt();
 
 private:
     static void tick();

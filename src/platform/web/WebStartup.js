@@ -2,7 +2,8 @@
 // the page's address into the game's options, lets one tab of the game run at a time, mounts the
 // saves' folder on IndexedDB and reads it back before the game starts, copies it back after saves
 // (when the game asks, and when the tab is hidden or closed), resumes the sound on the first touch
-// and answers the game's questions about the microphone permission.
+// and answers the game's questions about the microphone permission; it also carries a save to and
+// from a file for the page's two buttons.
 //
 // Address options: ?script=NAME (a script file served beside the page) or ?script=TEXT (the
 // script itself, URL-encoded, one "<frame> <verb> [args]" a line), ?seed=N, ?fps.
@@ -90,9 +91,15 @@
   var mounted = false;
   var syncing = false;
   var syncAgain = false;
+  var syncWaiters = [];
 
-  function syncSaves() {
-    if (!mounted) return;
+  // `done` (optional) hears the outcome of a copy that began after this call, with its error.
+  function syncSaves(done) {
+    if (done) syncWaiters.push(done);
+    if (!mounted) {
+      finishSync('the browser keeps no saved games here');
+      return;
+    }
     if (syncing) {
       syncAgain = true;
       return;
@@ -104,10 +111,17 @@
       if (syncAgain) {
         syncAgain = false;
         syncSaves();
+        return;
       }
+      finishSync(e);
     });
   }
-  Module['pawhouseSyncSaves'] = syncSaves;
+  function finishSync(e) {
+    var waiters = syncWaiters;
+    syncWaiters = [];
+    waiters.forEach(function (done) { done(e); });
+  }
+  Module['pawhouseSyncSaves'] = function () { syncSaves(); };
 
   function mountSaves(done) {
     FS.mkdir(DATA);
@@ -185,6 +199,46 @@
   ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
     document.addEventListener(type, resumeSound, true);
   });
+
+  // --- a save carried to and from a file (the page's "Save to file" and "Load from file") -------
+  var carried = {line: '', file: null};
+  Module['pawhouseCarrySaid'] = function (line) { carried.line = line; };
+  Module['pawhouseCarryFile'] = function (bytes) { carried.file = bytes; };
+
+  // The current save as a download; what happened, in one line.
+  Module['pawhouseSaveToFile'] = function () {
+    carried.file = null;
+    if (!Module['_pawhouse_export_save']()) return carried.line;
+    var url = URL.createObjectURL(new Blob([carried.file], {type: 'application/json'}));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = 'pawhouse-save.json';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    carried.file = null;
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    return carried.line;
+  };
+
+  // Imports a file the player picked; `said` hears each line. On success the game has stopped its
+  // frames, and the page reloads once the new save is in the browser's storage.
+  Module['pawhouseCanLoadFile'] = function () { return mounted; };
+  Module['pawhouseLoadFromFile'] = function (file, said) {
+    // One byte beyond the limit is enough for the game to refuse a file too large.
+    file.slice(0, Module['_pawhouse_upload_limit']() + 1).arrayBuffer().then(function (buffer) {
+      FS.writeFile('/tmp/pawhouse-upload.json', new Uint8Array(buffer));
+      var loaded = Module['_pawhouse_import_save']();
+      said(carried.line);
+      if (!loaded) return;
+      syncSaves(function (e) {
+        if (e) said('The browser could not keep the loaded save (' + e + '); a reload goes on with the one before.');
+        else location.reload();
+      });
+    }, function (e) {
+      said('Nothing loaded: ' + file.name + ' cannot be read (' + e.message + ').');
+    });
+  };
 
   // --- what the game asks of the page -------------------------------------------------------
   // 1 when WebGL draws with a software rasteriser, by the name of the card where the browser tells it.
