@@ -4,7 +4,6 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/OpenAlCapture.h"
 #include "platform/desktop/OpenAlDevice.h"
-#include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlUrlOpener.h"
 #include "platform/desktop/WindowIcon.h"
 #include "platform/desktop/WindowViewport.h"
@@ -301,19 +300,12 @@ float DesktopWindow::nextFrame() {
 
 bool DesktopWindow::screenshot(const std::string& file, std::string& error) {
     GlRenderer* renderer = renderer_.get();
-    if (!renderer || !renderer->attached()) {
+    if (!renderer) {
         error = "there is no renderer to take the picture from";
         return false;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    if (!renderer->hasFrame() && !renderer->drawFrame()) {
-        error = "no frame could be drawn";
-        return false;
-    }
-    int width = 0;
-    int height = 0;
-    const std::vector<std::uint8_t> pixels = renderer->readFrame(width, height);
-    return PngWriter::write(file, width, height, pixels, error);
+    return renderer->saveFrame(file, error);
 }
 
 } // namespace platform

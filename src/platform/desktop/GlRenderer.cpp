@@ -2,6 +2,7 @@
 
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/GlResources.h"
+#include "platform/desktop/PngWriter.h"
 #include "platform/desktop/RenderTarget.h"
 #include "platform/desktop/WindowViewport.h"
 #include "platform/input/Input.h"
@@ -142,6 +143,21 @@ std::vector<std::uint8_t> GlRenderer::readFrame(int& width, int& height) const {
     width = target_->width();
     height = target_->height();
     return target_->read();
+}
+
+bool GlRenderer::saveFrame(const std::string& file, std::string& error) {
+    if (!attached()) {
+        error = "there is no renderer to take the picture from";
+        return false;
+    }
+    if (!hasFrame() && !drawFrame()) {
+        error = "no frame could be drawn";
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> pixels = readFrame(width, height);
+    return PngWriter::write(file, width, height, pixels, error);
 }
 
 } // namespace platform

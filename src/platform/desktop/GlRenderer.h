@@ -61,6 +61,9 @@ public:
     [[nodiscard]] bool hasFrame() const { return hasFrame_; }
     /// The last frame drawn offscreen as RGBA8 rows, top row first; empty when none was drawn.
     [[nodiscard]] std::vector<std::uint8_t> readFrame(int& width, int& height) const;
+    /// Writes the frame as it stands (drawing one first when none is kept) to a PNG file; false
+    /// with the reason. The window's context must be current.
+    bool saveFrame(const std::string& file, std::string& error);
     /// Frees every GL object (the window's context must still exist); nothing is drawn after.
     void detach();
     [[nodiscard]] bool attached() const { return gl_ != nullptr; }

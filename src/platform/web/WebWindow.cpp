@@ -4,7 +4,6 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/OpenAlCapture.h"
 #include "platform/desktop/OpenAlDevice.h"
-#include "platform/desktop/PngWriter.h"
 #include "platform/desktop/SdlUrlOpener.h"
 #include "platform/input/Screen.h"
 #include "platform/services/HouseAdNetwork.h"
@@ -119,18 +118,11 @@ float WebWindow::nextFrame() {
 
 bool WebWindow::screenshot(const std::string& file, std::string& error) {
     GlRenderer* renderer = renderer_.get();
-    if (!renderer || !renderer->attached()) {
+    if (!renderer) {
         error = "there is no renderer to take the picture from";
         return false;
     }
-    if (!renderer->hasFrame() && !renderer->drawFrame()) {
-        error = "no frame could be drawn";
-        return false;
-    }
-    int width = 0;
-    int height = 0;
-    const std::vector<std::uint8_t> pixels = renderer->readFrame(width, height);
-    return PngWriter::write(file, width, height, pixels, error);
+    return renderer->saveFrame(file, error);
 }
 
 } // namespace platform
