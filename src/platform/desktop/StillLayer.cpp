@@ -107,7 +107,7 @@ bool StillLayer::beginDrawing(const Setting& setting, std::vector<Entry> entries
     return true;
 }
 
-bool StillLayer::copy() {
+bool StillLayer::copy(const ScreenReach::Area& depthArea) {
     if (!filled_) return false;
     if (!copyChecked_)
         while (glGetError() != GL_NO_ERROR) {
@@ -116,27 +116,44 @@ bool StillLayer::copy() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
     const GLint w = setting_.width;
     const GLint h = setting_.height;
+    // Depth and stencil together are one plain copy on Mesa; depth alone is taken apart.
+    const GLbitfield depthBits = depthFormat_ == GL_DEPTH24_STENCIL8
+                                     ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT
+                                     : GL_DEPTH_BUFFER_BIT;
+    auto blit = [&](const ScreenReach::Area& a, GLbitfield what) {
+        if (upsideDown())
+            glBlitFramebuffer(a.x0, h - a.y1, a.x1, h - a.y0, a.x0, a.y1, a.x1, a.y0, what, GL_NEAREST);
+        else
+            glBlitFramebuffer(a.x0, a.y0, a.x1, a.y1, a.x0, a.y0, a.x1, a.y1, what, GL_NEAREST);
+    };
+    const ScreenReach::Area whole{0, 0, w, h};
+    // The depth formats must agree exactly; the first copy of depth into a target, whole, tells
+    // whether they do.
+    const bool checking = !copyChecked_;
+    const ScreenReach::Area area = checking ? whole : depthArea;
     // A sky alone leaves the depth as a clear would, and clearing it is cheaper than copying it.
-    const GLbitfield what =
-        entries_.empty() ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-    if (upsideDown())
-        glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, what, GL_NEAREST);
-    else
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, what, GL_NEAREST);
+    // Otherwise only the depth where something is drawn after the copy is ever read.
+    if (entries_.empty() || area.empty()) {
+        blit(whole, GL_COLOR_BUFFER_BIT);
+    } else if (area == whole) {
+        blit(whole, GL_COLOR_BUFFER_BIT | depthBits);
+    } else {
+        blit(whole, GL_COLOR_BUFFER_BIT);
+        blit(area, depthBits);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     if (entries_.empty()) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    // The depth formats must agree exactly; the first copy into a target tells whether they do.
-    if (!copyChecked_) {
+    if (checking) {
         if (glGetError() != GL_NO_ERROR) {
             refused_.push_back(target_);
             release();
             depthFormat_ = 0;
             return false;
         }
-        copyChecked_ = true;
+        copyChecked_ = !entries_.empty();
     }
     return true;
 }

@@ -10,6 +10,7 @@
 // turned over by the copy, which every driver shows the right way up.
 
 #include "platform/desktop/GlApi.h"
+#include "platform/desktop/ScreenReach.h"
 #include "platform/desktop/StillnessTracker.h"
 
 #include <cstdint>
@@ -56,9 +57,11 @@ public:
     /// Binds the layer's framebuffer to be drawn anew for `setting` with `entries`; false when
     /// the driver cannot make it (the layer is then empty).
     [[nodiscard]] bool beginDrawing(const Setting& setting, std::vector<Entry> entries);
-    /// Copies colour and depth into the target, which is bound for drawing after the call; false
-    /// when the copy failed (nothing was copied, and the layer no longer serves that target).
-    bool copy();
+    /// Copies the colour into the target, and the depth within `depthArea` (what is drawn after
+    /// the copy with the depth test reaches no further); the target is bound for drawing after
+    /// the call. False when the copy failed (nothing was copied, and the layer no longer serves
+    /// that target).
+    bool copy(const ScreenReach::Area& depthArea);
     /// Once a frame.
     void endFrame() { ++age_; }
     /// Lets go of the image (the next frame draws the world as a whole).
@@ -77,7 +80,7 @@ private:
     Setting setting_;
     std::vector<Entry> entries_;
     bool filled_ = false;
-    bool copyChecked_ = false; // a copy into the target has worked
+    bool copyChecked_ = false; // a copy of depth into the target has worked
     int age_ = 0;
 };
 

@@ -65,6 +65,20 @@ bool clearsWhole(const Camera& camera) {
 // Frames after which meshes that came to rest are drawn into the still layer.
 constexpr int kJoinAfterFrames = 30;
 
+// A world sprite's corners in the world, counter-clockwise from its lower left.
+std::array<Vec3, 4> cornersOf(const SpriteRenderer& r) {
+    const Mat4 model = r.transform().localToWorld();
+    const Vec2 lo = r.sprite->localMin();
+    const Vec2 hi = r.sprite->localMax();
+    auto at = [&](float x, float y) { return Vec3(model * Vec4(x, y, 0.0f, 1.0f)); };
+    return {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
+}
+
+bool drawnInWorld(const SpriteRenderer& r) { return r.isActiveAndEnabled() && r.sprite && !r.overlay; }
+
+// A particle's quad faces the camera: a ball of half its diagonal holds it.
+constexpr float kParticleReach = 0.7072f;
+
 const Material& fallbackMaterial() {
     static const Material material("Default", Color(0.9f, 0.9f, 0.9f, 1.0f));
     return material;
@@ -122,7 +136,10 @@ void WorldPass::draw(int width, int height) {
         gatherMeshes(camera, viewProjection, fromLayer);
         std::size_t drawnFrom = 0;
         if (fromLayer) {
-            drawnFrom = startFrame(camera, viewProjection, lighting, width, height);
+            const bool depthReused = std::any_of(cameras.begin() + 1, cameras.end(), [](const Camera* later) {
+                return later->clearFlags == Camera::ClearFlags::Nothing;
+            });
+            drawnFrom = startFrame(camera, viewProjection, lighting, width, height, depthReused);
         } else {
             clear(camera, width, height);
             order({});
@@ -161,7 +178,7 @@ void WorldPass::setOpaqueState() {
 }
 
 std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
-                                  int width, int height) {
+                                  int width, int height, bool depthReused) {
     std::vector<StillLayer::Entry> still;
     for (const Item& item : opaque_)
         if (item.still) still.push_back({item.source, lookOf(item)});
@@ -200,7 +217,10 @@ std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjecti
         upsideDown_ = false;
         stats_.stillRedrawn = true;
     }
-    if (!layer_.copy()) return drawWhole();
+    const ScreenReach::Area depthArea = depthReused ? ScreenReach::Area{0, 0, width, height}
+                                                    : reachAfter(baked.size(), viewProjection, width, height);
+    if (!layer_.copy(depthArea)) return drawWhole();
+    stats_.stillDepthPixels = layer_.entries().empty() ? 0 : depthArea.pixels();
     useMeshProgram(camera, viewProjection, lighting);
     if (keep) {
         for (std::size_t i = 0; i < baked.size(); ++i) {
@@ -320,7 +340,7 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection, b
         const Material* material = renderer->sharedMaterial().get();
         if (!material) material = &fallbackMaterial();
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        Item item{gpu, material, model, glm::length(centre - eye), mirrored, renderer, false};
+        Item item{gpu, material, model, glm::length(centre - eye), mirrored, renderer, false, centre, radius};
         if (material->color.a < 1.0f) {
             transparent_.push_back(item);
             continue;
@@ -460,21 +480,39 @@ void WorldPass::drawSprites(const Camera& camera, const Mat4& viewProjection, bo
     for (const Entry& e : entries) {
         const SpriteRenderer& r = *e.renderer;
         const Sprite& sprite = *r.sprite;
-        const Mat4 model = r.transform().localToWorld();
-        const Vec2 lo = sprite.localMin();
-        const Vec2 hi = sprite.localMax();
         Vec4 uv = sprite.uvRect();
         if (r.flipX) std::swap(uv.x, uv.z);
         if (r.flipY) std::swap(uv.y, uv.w);
-        auto corner = [&](float x, float y, float u, float v) {
-            return BatchVertex{Vec3(model * Vec4(x, y, 0.0f, 1.0f)), Vec2(u, v), r.color};
-        };
-        const BatchVertex quad[4] = {corner(lo.x, lo.y, uv.x, uv.y), corner(hi.x, lo.y, uv.z, uv.y),
-                                     corner(hi.x, hi.y, uv.z, uv.w), corner(lo.x, hi.y, uv.x, uv.w)};
+        const std::array<Vec3, 4> at = cornersOf(r);
+        const BatchVertex quad[4] = {{at[0], Vec2(uv.x, uv.y), r.color},
+                                     {at[1], Vec2(uv.z, uv.y), r.color},
+                                     {at[2], Vec2(uv.z, uv.w), r.color},
+                                     {at[3], Vec2(uv.x, uv.w), r.color}};
         batch.fan(gl_.textures.get(sprite.texture()), quad, 4);
         ++stats_.sprites;
     }
     batch.flush();
+}
+
+ScreenReach::Area WorldPass::reachAfter(std::size_t first, const Mat4& viewProjection, int width,
+                                        int height) const {
+    ScreenReach reach(viewProjection, width, height);
+    for (std::size_t i = first; i < items_.size(); ++i)
+        reach.addSphere(items_[i].centre, items_[i].radius);
+    if (RenderRegistry* registry = RenderRegistry::find()) {
+        for (SpriteRenderer* r : registry->spriteRenderers())
+            if (drawnInWorld(*r))
+                for (const Vec3& corner : cornersOf(*r))
+                    reach.addPoint(corner);
+    }
+    if (PhysicsWorld* world = PhysicsWorld::find()) {
+        for (ParticleSystem* system : world->particleSystems()) {
+            if (!system->isActiveAndEnabled()) continue;
+            for (const Particle& p : system->particles())
+                reach.addSphere(p.position, p.size * kParticleReach);
+        }
+    }
+    return reach.area();
 }
 
 void WorldPass::drawParticles(const Camera& camera, const Mat4& viewProjection) {

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/MeshLod.h"
+#include "platform/desktop/ScreenReach.h"
 #include "platform/desktop/StillLayer.h"
 #include "platform/desktop/StillnessTracker.h"
 #include "platform/math/Math.h"
@@ -32,6 +33,8 @@ public:
         /// Meshes shown from the still layer (counted in `meshes` too), and whether it was drawn anew.
         int stillMeshes = 0;
         bool stillRedrawn = false;
+        /// Pixels whose depth came from the still layer.
+        long stillDepthPixels = 0;
         int sprites = 0;
         int particles = 0;
     };
@@ -56,6 +59,8 @@ private:
         bool mirrored;
         const void* source; // the renderer
         bool still;         // looked the same for a while (opaque only)
+        Vec3 centre;        // a ball in the world that holds the mesh
+        float radius;
     };
 
     // `upsideDown`: for the still layer of the window (StillLayer).
@@ -64,8 +69,12 @@ private:
     void gatherMeshes(const Camera& camera, const Mat4& viewProjection, bool tracked);
     // Fills the frame from the still layer (drawing it anew when needed) or clears it; the
     // opaque items the layer holds go first. Returns their count.
+    // `depthReused`: a later camera draws on this one's depth.
     std::size_t startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
-                           int width, int height);
+                           int width, int height, bool depthReused);
+    // Where the items from `first` on, the world's sprites and the particles can reach on screen.
+    [[nodiscard]] ScreenReach::Area reachAfter(std::size_t first, const Mat4& viewProjection, int width,
+                                               int height) const;
     // Puts the opaque items in `baked` first (in their order), then the other opaque, then the see-through.
     void order(const std::vector<const void*>& baked);
     void setOpaqueState();

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 
 #include "platform/desktop/GlApi.h"
+#include "platform/physics/ParticleSystem.h"
 
 namespace rendertest {
 namespace {
@@ -108,6 +109,33 @@ TEST_F(StillLayerRenderTest, WhatStandsStillStillHidesWhatMovesBehindIt) {
     ASSERT_TRUE(window->renderer()->drawFrame());
     EXPECT_EQ(stats().world.stillMeshes, 1);
     EXPECT_TRUE(Picture::near(shoot("behind").at(screenPoint(Vec3(0.0f, 1.5f, 0.0f))), kBoxColor, 0.02f));
+}
+
+TEST_F(StillLayerRenderTest, DepthIsCopiedOnlyWhereSomethingIsDrawnAfterTheLayer) {
+    build();
+    for (int i = 0; i < 40; ++i)
+        frameWithBall();
+    ASSERT_EQ(stats().world.stillMeshes, 1);
+    const long frame = static_cast<long>(Screen::width()) * Screen::height();
+    EXPECT_GT(stats().world.stillDepthPixels, 0);
+    EXPECT_LT(stats().world.stillDepthPixels, frame / 3) << "only around the moving ball";
+    // A particle far from the ball, behind the box: the box must hide it.
+    GameObject& sparks = SceneManager::activeScene()->createObject("Sparks");
+    sparks.transform().setPosition(Vec3(0.0f, 1.5f, 4.0f));
+    auto& system = sparks.addComponent<ParticleSystem>();
+    system.burstCount = 1;
+    system.emissionRate = 0.0f;
+    system.startSpeed = 0.0f;
+    system.coneRadius = 0.0f;
+    system.startSize = 0.6f;
+    system.startLifetime = 10.0f;
+    system.startColor = Color(1.0f, 1.0f, 0.0f, 1.0f);
+    const long before = stats().world.stillDepthPixels;
+    system.play();
+    frameWithBall();
+    ASSERT_EQ(stats().world.particles, 1);
+    EXPECT_GT(stats().world.stillDepthPixels, before) << "the particle's place is reached as well";
+    EXPECT_TRUE(Picture::near(shoot("spark").at(screenPoint(Vec3(0.0f, 1.5f, 0.0f))), kBoxColor, 0.02f));
 }
 
 // The window gets the layer drawn upside down and turned over by the copy (a faster copy on

@@ -1,0 +1,43 @@
+#include "platform/desktop/ScreenReach.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+ScreenReach::ScreenReach(const Mat4& viewProjection, int width, int height)
+    : viewProjection_(viewProjection), width_(width), height_(height) {}
+
+void ScreenReach::addSphere(const Vec3& centre, float radius) {
+    // The corners of the box around the ball: the ball lies within them on screen as well.
+    for (int i = 0; i < 8; ++i)
+        addPoint(centre + Vec3(i & 1 ? radius : -radius, i & 2 ? radius : -radius, i & 4 ? radius : -radius));
+}
+
+void ScreenReach::addPoint(const Vec3& point) {
+    if (whole_) return;
+    const Vec4 clip = viewProjection_ * Vec4(point, 1.0f);
+    // At or behind the eye a point's picture wraps around: it may cover any part of the frame.
+    if (!(clip.w > 1e-5f) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) {
+        whole_ = true;
+        return;
+    }
+    const Vec2 ndc(clip.x / clip.w, clip.y / clip.w);
+    const Vec2 pixel((ndc.x * 0.5f + 0.5f) * static_cast<float>(width_),
+                     (ndc.y * 0.5f + 0.5f) * static_cast<float>(height_));
+    min_ = any_ ? glm::min(min_, pixel) : pixel;
+    max_ = any_ ? glm::max(max_, pixel) : pixel;
+    any_ = true;
+}
+
+ScreenReach::Area ScreenReach::area() const {
+    if (whole_) return {0, 0, width_, height_};
+    if (!any_) return {};
+    // A pixel more on each side: a triangle edge through a pixel's centre shades it.
+    auto clampX = [&](float v) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(width_))); };
+    auto clampY = [&](float v) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(height_))); };
+    return {clampX(std::floor(min_.x) - 1.0f), clampY(std::floor(min_.y) - 1.0f),
+            clampX(std::ceil(max_.x) + 1.0f), clampY(std::ceil(max_.y) + 1.0f)};
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+// The depth the still layer copies is limited to where later draws can reach: a reach that
+// misses part of a thing would let the thing show through what stands in front of it.
+#include "platform/desktop/ScreenReach.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Mat4;
+using platform::ScreenReach;
+using platform::Vec3;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// A camera at z = -10 looking at the origin, 60 degrees high.
+Mat4 viewProjection() {
+    const Mat4 projection = glm::perspective(glm::radians(60.0f), 540.0f / 960.0f, 0.3f, 100.0f);
+    const Mat4 view = glm::lookAt(Vec3(0.0f, 0.0f, -10.0f), Vec3(0.0f), Vec3(0.0f, 1.0f, 0.0f));
+    return projection * view;
+}
+
+TEST(ScreenReachTest, NothingAddedReachesNothing) {
+    EXPECT_TRUE(ScreenReach(viewProjection(), kWidth, kHeight).area().empty());
+}
+
+TEST(ScreenReachTest, ABallReachesAroundItsPictureAndNoFurther) {
+    ScreenReach reach(viewProjection(), kWidth, kHeight);
+    reach.addSphere(Vec3(0.0f), 1.0f);
+    const ScreenReach::Area a = reach.area();
+    // At 10 units a unit ball spans about 2 / (2 tan 30° · 10) of the height: ~166 pixels.
+    EXPECT_LE(a.x0, 270 - 83);
+    EXPECT_GE(a.x1, 270 + 83);
+    EXPECT_LE(a.y0, 480 - 83);
+    EXPECT_GE(a.y1, 480 + 83);
+    EXPECT_LT(a.pixels(), kWidth * kHeight / 4) << "a small thing copies a small part";
+}
+
+TEST(ScreenReachTest, ReachesAreJoinedAndKeptOnTheFrame) {
+    ScreenReach reach(viewProjection(), kWidth, kHeight);
+    reach.addSphere(Vec3(-2.0f, -3.0f, 0.0f), 0.2f);
+    reach.addSphere(Vec3(30.0f, 40.0f, 0.0f), 0.2f); // far off the top left (+x is to the left here)
+    const ScreenReach::Area a = reach.area();
+    EXPECT_EQ(a.x0, 0);
+    EXPECT_EQ(a.y1, kHeight);
+    EXPECT_LT(a.x1, kWidth) << "the small ball's right edge";
+    EXPECT_GT(a.y0, 0) << "the small ball's bottom edge";
+}
+
+TEST(ScreenReachTest, WhatReachesBehindTheEyeReachesEverything) {
+    const ScreenReach::Area whole{0, 0, kWidth, kHeight};
+    struct Case {
+        const char* name;
+        Vec3 centre;
+        float radius;
+    };
+    const Case cases[] = {
+        {"around the eye", Vec3(0.0f, 0.0f, -10.0f), 1.0f},
+        {"behind the eye", Vec3(0.0f, 0.0f, -15.0f), 1.0f},
+        {"a wall reaching past the eye", Vec3(0.0f, 0.0f, -5.0f), 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenReach reach(viewProjection(), kWidth, kHeight);
+        reach.addSphere(Vec3(0.0f), 0.5f);
+        reach.addSphere(c.centre, c.radius);
+        EXPECT_EQ(reach.area(), whole);
+    }
+    ScreenReach told(viewProjection(), kWidth, kHeight);
+    told.addWhole();
+    EXPECT_EQ(told.area(), whole);
+}
+
+} // namespace
