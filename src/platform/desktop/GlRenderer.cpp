@@ -89,7 +89,11 @@ bool GlRenderer::drawFrame() {
 }
 
 void GlRenderer::drawPasses(int width, int height) {
-    world_->draw(width, height);
+    // A picture over the whole frame hides the world: it is not drawn at all.
+    if (ui_->startFromBackdrop(width, height))
+        world_->skip();
+    else
+        world_->draw(width, height);
     ui_->draw(width, height);
     ads_->draw(width, height);
     gl_->endFrame();

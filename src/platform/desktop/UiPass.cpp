@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/desktop/GlResources.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -53,8 +54,120 @@ int verticalOf(TextAnchor anchor) {
 
 } // namespace
 
+std::vector<BatchVertex> UiPass::cornersOf(const Image& image, const WidgetVisit& visit,
+                                           const Letterbox& letterbox) {
+    const Color color = image.color * Button::tintOf(image) * Color(1.0f, 1.0f, 1.0f, visit.alpha);
+    if (color.a <= 0.0f) return {};
+    const std::vector<Vec2> shape = image.fillShape();
+    if (shape.size() < 3) return {};
+    const Rect rect = letterbox.toScreen(image.drawnRect(visit.canvasRect));
+    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return {};
+    const Vec4 uv = image.sprite ? image.sprite->uvRect() : Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    std::vector<BatchVertex> corners;
+    corners.reserve(shape.size());
+    for (const Vec2& f : shape) {
+        const Vec2 p = rect.min + f * rect.size;
+        corners.push_back(
+            {Vec3(p, 0.0f), Vec2(uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y), color});
+    }
+    return corners;
+}
+
+std::optional<UiPass::Backdrop> UiPass::findBackdrop(int width, int height) {
+    EventSystem* events = EventSystem::find();
+    if (!events) return std::nullopt;
+    const std::vector<Canvas*> canvases = events->canvases();
+    if (canvases.empty()) return std::nullopt;
+    const Letterbox letterbox = canvases.front()->letterbox();
+    std::optional<Backdrop> found;
+    bool decided = false;
+    WidgetWalker::walk(*canvases.front(), [&](const WidgetVisit& visit) {
+        for (const auto& component : visit.object.components()) {
+            if (decided || !component->enabled()) continue;
+            const auto* image = dynamic_cast<const Image*>(component.get());
+            if (!image) {
+                // A text drawn first lies under whatever comes next.
+                if (const auto* text = dynamic_cast<const Text*>(component.get());
+                    text && !text->text.empty())
+                    decided = true;
+                continue;
+            }
+            std::vector<BatchVertex> corners = cornersOf(*image, visit, letterbox);
+            if (corners.empty()) continue;
+            decided = true;
+            const bool opaque =
+                corners.front().color.a >= 1.0f &&
+                (!image->sprite || (image->sprite->texture() && image->sprite->texture()->opaque()));
+            // The whole picture, untouched by a fill, over the whole frame.
+            Vec2 low(corners.front().position);
+            Vec2 high(low);
+            for (const BatchVertex& v : corners) {
+                low = glm::min(low, Vec2(v.position));
+                high = glm::max(high, Vec2(v.position));
+            }
+            const bool whole = image->type == Image::Type::Simple && corners.size() == 4 && low.x <= 0.0f &&
+                               low.y <= 0.0f && high.x >= static_cast<float>(width) &&
+                               high.y >= static_cast<float>(height);
+            if (opaque && whole)
+                found = Backdrop{image, gl_.textures.get(image->sprite ? image->sprite->texture() : nullptr),
+                                 std::move(corners)};
+        }
+    });
+    return found;
+}
+
+bool UiPass::startFromBackdrop(int width, int height) {
+    skipped_ = nullptr;
+    stats_.backdropRedrawn = false;
+    if (!gl::kStillLayer) return false;
+    const std::optional<Backdrop> backdrop = findBackdrop(width, height);
+    if (!backdrop) {
+        backdrop_.release(); // a frame's worth of memory, not kept for nothing
+        return false;
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const auto target = static_cast<GLuint>(bound);
+    if (!backdrop_.aimAt(target)) return false;
+    StillLayer::Setting setting;
+    setting.width = width;
+    setting.height = height;
+    setting.sky.push_back(static_cast<float>(backdrop->texture));
+    for (const BatchVertex& v : backdrop->corners)
+        setting.sky.insert(setting.sky.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r,
+                                               v.color.g, v.color.b, v.color.a});
+    if (backdrop->image->sprite) setting.skyPicture = backdrop->image->sprite->texture();
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    if (!backdrop_.holds(setting, {})) {
+        if (!backdrop_.beginDrawing(setting, {})) return false;
+        // Drawn as the pass draws it, onto black, the window's image upside down (StillLayer).
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const auto w = static_cast<float>(width);
+        const auto h = static_cast<float>(height);
+        gl_.batch->begin(backdrop_.upsideDown() ? glm::ortho(0.0f, w, h, 0.0f)
+                                                : glm::ortho(0.0f, w, 0.0f, h));
+        gl_.batch->fan(backdrop->texture, backdrop->corners.data(), backdrop->corners.size());
+        gl_.batch->flush();
+        stats_.backdropRedrawn = true;
+    }
+    if (!backdrop_.copy({})) return false;
+    backdrop_.endFrame();
+    skipped_ = backdrop->image;
+    return true;
+}
+
 void UiPass::draw(int width, int height) {
+    const bool fromBackdrop = skipped_ != nullptr;
+    const bool redrawn = stats_.backdropRedrawn && fromBackdrop;
     stats_ = Stats{};
+    stats_.fromBackdrop = fromBackdrop;
+    stats_.backdropRedrawn = redrawn;
     EventSystem* events = EventSystem::find();
     if (!events) return;
     glViewport(0, 0, width, height);
@@ -70,15 +183,19 @@ void UiPass::draw(int width, int height) {
         WidgetWalker::walk(*canvas, [&](const WidgetVisit& visit) {
             for (const auto& component : visit.object.components()) {
                 if (!component->enabled()) continue;
-                if (const auto* image = dynamic_cast<const Image*>(component.get()))
-                    drawImage(*image, visit, letterbox);
-                else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+                if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                    if (image != skipped_)
+                        drawImage(*image, visit, letterbox);
+                    else
+                        ++stats_.images; // shown, from the kept image
+                } else if (const auto* text = dynamic_cast<const Text*>(component.get()))
                     drawText(*text, visit, letterbox);
             }
         });
     }
     drawFocusRing(*events);
     batch.flush();
+    skipped_ = nullptr;
 }
 
 void UiPass::drawFocusRing(const EventSystem& events) {
@@ -108,21 +225,9 @@ void UiPass::drawFocusRing(const EventSystem& events) {
 }
 
 void UiPass::drawImage(const Image& image, const WidgetVisit& visit, const Letterbox& letterbox) {
-    const Color color = image.color * Button::tintOf(image) * Color(1.0f, 1.0f, 1.0f, visit.alpha);
-    if (color.a <= 0.0f) return;
-    const std::vector<Vec2> shape = image.fillShape();
-    if (shape.size() < 3) return;
-    const Rect rect = letterbox.toScreen(image.drawnRect(visit.canvasRect));
-    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
-    const Vec4 uv = image.sprite ? image.sprite->uvRect() : Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    const std::vector<BatchVertex> corners = cornersOf(image, visit, letterbox);
+    if (corners.empty()) return;
     const GLuint texture = gl_.textures.get(image.sprite ? image.sprite->texture() : nullptr);
-    std::vector<BatchVertex> corners;
-    corners.reserve(shape.size());
-    for (const Vec2& f : shape) {
-        const Vec2 p = rect.min + f * rect.size;
-        corners.push_back(
-            {Vec3(p, 0.0f), Vec2(uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y), color});
-    }
     gl_.batch->fan(texture, corners.data(), corners.size());
     ++stats_.images;
 }

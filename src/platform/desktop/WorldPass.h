@@ -46,6 +46,8 @@ public:
 
     /// Draws every enabled camera's view into the bound framebuffer of width × height pixels.
     void draw(int width, int height);
+    /// A frame in which nothing of the world shows (its stats are empty).
+    void skip() { stats_ = Stats{}; }
     [[nodiscard]] const Stats& stats() const { return stats_; }
 
 private:

@@ -13,7 +13,10 @@ std::uint8_t toByte(float channel) {
 } // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
-    : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {}
+    : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)), opaque_(true) {
+    for (std::size_t i = 3; i < pixels_.size() && opaque_; i += 4)
+        opaque_ = pixels_[i] == 255;
+}
 
 std::shared_ptr<Texture> Texture::create(int width, int height, std::vector<std::uint8_t> rgba,
                                          std::string name) {

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     /// The picture's name: the resource path it was loaded from, or the name it was made with.
     [[nodiscard]] const std::string& name() const { return name_; }
+    /// Whether every pixel is fully opaque (what lies under it cannot show through).
+    [[nodiscard]] bool opaque() const { return opaque_; }
     /// The pixel at (x, y) from the bottom left as a 0..1 colour; transparent black outside.
     [[nodiscard]] Color pixel(int x, int y) const;
 
@@ -38,6 +40,7 @@ private:
     int height_;
     std::vector<std::uint8_t> pixels_;
     std::string name_;
+    bool opaque_;
 };
 
 } // namespace platform

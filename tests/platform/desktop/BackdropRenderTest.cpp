@@ -1,0 +1,88 @@
+// A picture over the whole frame (the loading screen's) starts the frame from a kept image of
+// it and hides the world; anything that lets the world show must be drawn as it is.
+#include "RenderFixture.h"
+
+#include "platform/ui/Image.h"
+
+namespace rendertest {
+namespace {
+
+const Color kSky{0.2f, 0.2f, 0.8f, 1.0f};
+const Color kBox{0.9f, 0.3f, 0.2f, 1.0f};
+const Color kBackdrop{0.3f, 0.8f, 0.4f, 1.0f};
+const Color kDot{0.95f, 0.9f, 0.1f, 1.0f};
+
+class BackdropRenderTest : public RenderTest {
+protected:
+    Image* backdrop = nullptr;
+    Image* dot = nullptr;
+
+    void build() {
+        load([this](Scene& s) {
+            camera(s, Vec3(0.0f, 0.0f, -10.0f), kSky);
+            solid(s, "Box", Mesh::cube(), Vec3(0.0f), Vec3(3.0f), kBox).sharedMaterial()->unlit = true;
+            GameObject& root = canvas(s);
+            backdrop = &UiFactory::image(s, root, "Backdrop", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",
+                                         kBackdrop);
+            dot = &image(s, root, "Dot", Vec2(0.0f, 600.0f), Vec2(200.0f), kDot);
+        });
+    }
+    Vec2 corner() const { return Vec2(5.0f, 5.0f); }
+    Vec2 middle() const { return Vec2(Screen::width() * 0.5f, Screen::height() * 0.5f); }
+    Vec2 onDot() const { return Vec2(dot->getComponent<RectTransform>()->screenRect().centre()); }
+};
+
+TEST_F(BackdropRenderTest, TheFrameStartsFromThePictureAndTheRestIsDrawnOverIt) {
+    build();
+    frame();
+    EXPECT_TRUE(stats().ui.fromBackdrop);
+    EXPECT_TRUE(stats().ui.backdropRedrawn);
+    frame();
+    EXPECT_TRUE(stats().ui.fromBackdrop);
+    EXPECT_FALSE(stats().ui.backdropRedrawn) << "kept while it stays the same";
+    EXPECT_EQ(stats().world.meshes, 0) << "the world is hidden: not drawn";
+    EXPECT_EQ(stats().ui.images, 2);
+    const Picture shot = shoot("backdrop");
+    EXPECT_TRUE(Picture::near(shot.at(corner()), kBackdrop, 0.02f));
+    EXPECT_TRUE(Picture::near(shot.at(middle()), kBackdrop, 0.02f)) << "the box does not show";
+    EXPECT_TRUE(Picture::near(shot.at(onDot()), kDot, 0.02f));
+
+    backdrop->color = Color(0.6f, 0.1f, 0.6f, 1.0f);
+    frame();
+    EXPECT_TRUE(stats().ui.backdropRedrawn);
+    EXPECT_TRUE(Picture::near(shoot("recoloured").at(corner()), backdrop->color, 0.02f));
+}
+
+TEST_F(BackdropRenderTest, APictureTheWorldShowsThroughIsDrawnAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(Image&)> change;
+        bool atCorner = false; // where the world shows: the frame's corner, else its middle
+    };
+    const Case cases[] = {
+        {"see-through", [](Image& i) { i.color.a = 0.5f; }},
+        {"not over the whole frame",
+         [](Image& i) { i.getComponent<RectTransform>()->sizeDelta = Vec2(-200.0f, 0.0f); }, true},
+        {"filled in part",
+         [](Image& i) {
+             i.type = Image::Type::Filled;
+             i.fillMethod = Image::FillMethod::Horizontal;
+             i.setFillAmount(0.5f);
+         }},
+        {"hidden", [](Image& i) { i.setEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        c.change(*backdrop);
+        frame();
+        frame();
+        EXPECT_FALSE(stats().ui.fromBackdrop);
+        EXPECT_GT(stats().world.meshes, 0);
+        const Color shown = shoot("through").at(c.atCorner ? corner() : middle());
+        EXPECT_FALSE(Picture::near(shown, kBackdrop, 0.05f)) << "the world shows";
+    }
+}
+
+} // namespace
+} // namespace rendertest
