@@ -70,7 +70,15 @@ void UserData::completeQuest(Quest quest) {
     if (indexOf(quest) < listDailyQuest.size()) listDailyQuest[indexOf(quest)].isCompleted = true;
 }
 
-std::filesystem::path UserData::filePath() { return platform::Storage::dataDirectory() / "User.json"; }
+const std::filesystem::path& UserData::filePath() {
+    // Built again only when the data directory changes: a save may run every frame.
+    const std::filesystem::path& directory = platform::Storage::dataDirectory();
+    if (filePath_.empty() || directory.native() != filePathFolder_) {
+        filePathFolder_ = directory.native();
+        filePath_ = directory / "User.json";
+    }
+    return filePath_;
+}
 
 int UserData::addCount(int count, int gain, int times) {
     const std::int64_t sum = std::int64_t{count} + std::int64_t{gain} * times;
@@ -227,11 +235,15 @@ void UserData::keepRepairedCopy(const std::string& text, const std::vector<std::
     saveBlocked_ = true;
 }
 
-bool UserData::writeFile(const UserData& record) {
+bool UserData::writeFile(const UserData& record) { return writeText(UserDataJson::serialise(record)); }
+
+bool UserData::writeText(std::string_view text, platform::Storage::ReadBack* back) {
     if (saveBlocked_) return false;
     std::string error;
-    const std::filesystem::path path = filePath();
-    if (platform::Storage::writeFileAtomic(path, UserDataJson::serialise(record), &error)) {
+    const std::filesystem::path& path = filePath();
+    const bool written = back != nullptr ? platform::Storage::writeFileAtomic(path, text, *back, &error)
+                                         : platform::Storage::writeFileAtomic(path, text, &error);
+    if (written) {
         platform::SyncCheckpoint::saved(path);
         if (std::optional<std::string> line = saveTrouble_.succeeded())
             std::fprintf(stderr, "%s\n", line->c_str());
@@ -243,15 +255,23 @@ bool UserData::writeFile(const UserData& record) {
     return false;
 }
 
-void UserData::readBack(const UserData& saved) {
-    std::string error;
-    const std::optional<std::string> text =
-        platform::Storage::readFile(filePath(), &error, platform::Storage::kRecordLimit);
-    std::vector<std::string> repairs;
-    std::optional<UserData> record;
-    if (text) record = UserDataJson::parse(*text, &error, &repairs);
-    if (!record) {
+void UserData::readBack(const UserData& saved, std::string_view written, bool asItIs) {
+    if (!readBack_.read) {
         // Reading back a file we could not read would lose the change: keep a fresh copy instead.
+        reportReadBack("it does not read back: " + readBack_.failure.message(filePath()));
+        Instance = std::make_shared<UserData>(saved);
+        return;
+    }
+    const std::string_view text = readBack_.bytes();
+    // The very text of a record that reads back as it is: parsing it gives that record.
+    if (asItIs && text == written) {
+        Instance = std::make_shared<UserData>(saved);
+        return;
+    }
+    std::string error;
+    std::vector<std::string> repairs;
+    std::optional<UserData> record = UserDataJson::parse(text, &error, &repairs);
+    if (!record) {
         reportReadBack("it does not read back: " + error);
         Instance = std::make_shared<UserData>(saved);
         return;
@@ -284,9 +304,10 @@ void UserData::UpdateUserData(const std::function<void()>& callback) {
     }
     if (callback) callback();
     const std::shared_ptr<UserData> saved = Instance;
-    if (!writeFile(*saved)) {
+    const UserDataJson::Text text = UserDataJson::serialise(*saved, saveText_);
+    if (!writeText(text.bytes, &readBack_)) {
         Instance = std::make_shared<UserData>(*saved);
         return;
     }
-    readBack(*saved);
+    readBack(*saved, text.bytes, text.readsBackAsItIs);
 }

@@ -12,6 +12,14 @@ class UserDataJson {
 public:
     /// The record as the file holds it (members in field order, floats in shortest form).
     [[nodiscard]] static std::string serialise(const UserData& record);
+    /// The same text, written into `storage`, which keeps its size for the next record (a save
+    /// may run every frame); and whether parse() gives exactly this record back from the text and
+    /// reports nothing.
+    struct Text {
+        std::string_view bytes;
+        bool readsBackAsItIs = false;
+    };
+    [[nodiscard]] static Text serialise(const UserData& record, std::string& storage);
     /// Parses file text. Missing members keep their defaults, unknown ones are ignored, values
     /// out of range are brought into range and the lists are merged by name with the defaults;
     /// each such repair is named in `repairs` ("coin (out of range, clamped)").
