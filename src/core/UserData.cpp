@@ -304,7 +304,7 @@ void UserData::UpdateUserData(const std::function<void()>& callback) {
     }
     if (callback) callback();
     const std::shared_ptr<UserData> saved = Instance;
-    const UserDataJson::Text text = UserDataJson::serialise(*saved, saveText_);
+    const UserDataWriter::Text text = writer_.write(*saved);
     if (!writeText(text.bytes, &readBack_)) {
         Instance = std::make_shared<UserData>(*saved);
         return;

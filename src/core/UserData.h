@@ -5,6 +5,7 @@
 #include "core/FoodData.h"
 #include "core/Need.h"
 #include "core/Quest.h"
+#include "core/UserDataWriter.h"
 #include "platform/storage/RepeatedFailure.h"
 #include "platform/storage/Storage.h"
 
@@ -140,7 +141,7 @@ private:
     static double secondsNow();
 
     // The save path's storage, kept from save to save.
-    static inline std::string saveText_;
+    static inline UserDataWriter writer_;
     static inline platform::Storage::ReadBack readBack_;
     static inline std::filesystem::path filePath_;
     static inline std::string filePathFolder_;

@@ -273,34 +273,32 @@ bool syncFolder(const fs::path& directory, std::string* error) {
 
 // One reading of the whole file open as `fd`, from its start, as readOnce() reads one by name.
 bool readOnceAt(int fd, std::size_t expected, Storage::ReadBack& back) {
-    auto fail = [&](ReadFailure::Kind kind, int error, std::string reason) {
+    auto fail = [&](ReadFailure::Kind kind, int error, std::string_view reason) {
         back.failure.kind = kind;
         back.failure.error = error;
         back.failure.step = "read";
-        back.failure.reason = std::move(reason);
+        back.failure.reason.assign(reason);
         return false;
     };
-    auto tooLarge = [&] {
-        return fail(ReadFailure::Kind::TooLarge, 0,
-                    "larger than " + std::to_string(Storage::kRecordLimit) + " bytes");
-    };
-    // A byte of room beyond what was written: the first read then ends short of it, and the
-    // storage is sized only once for a file that keeps its size.
+    // A byte of room beyond what was written: the storage is sized once for a file that keeps
+    // its size, and a read that ends short of the room is at the end of the file (a regular file
+    // reads short only there), so one read takes it whole.
     if (back.storage.size() < expected + 1) back.storage.resize(expected + 1);
     back.size = 0;
     int interrupted = 0;
     while (true) {
-        if (back.size == back.storage.size()) {
-            // The file may grow while it is read.
-            if (back.size > Storage::kRecordLimit) return tooLarge();
-            back.storage.resize(std::min(back.size * 2, Storage::kRecordLimit + 1));
-        }
-        const ssize_t count = calls().pread(fd, back.storage.data() + back.size,
-                                            back.storage.size() - back.size, static_cast<off_t>(back.size));
+        const std::size_t room = back.storage.size() - back.size;
+        const ssize_t count =
+            calls().pread(fd, back.storage.data() + back.size, room, static_cast<off_t>(back.size));
         if (count < 0 && errno == EINTR && ++interrupted < kInterruptedTries) continue;
         if (count < 0) return fail(ReadFailure::Kind::Unreadable, errno, describeErrno(errno));
-        if (count == 0) return back.size <= Storage::kRecordLimit || tooLarge();
         back.size += static_cast<std::size_t>(count);
+        if (back.size > Storage::kRecordLimit)
+            return fail(ReadFailure::Kind::TooLarge, 0,
+                        "larger than " + std::to_string(Storage::kRecordLimit) + " bytes");
+        if (static_cast<std::size_t>(count) < room) return true;
+        // The file grew while it was read.
+        back.storage.resize(std::min(back.storage.size() * 2, Storage::kRecordLimit + 1));
     }
 }
 
