@@ -255,17 +255,17 @@ bool UserData::writeText(std::string_view text, platform::Storage::ReadBack* bac
     return false;
 }
 
-void UserData::readBack(const UserData& saved, std::string_view written, bool asItIs) {
+void UserData::readBack(std::string_view written, bool asItIs) {
     if (!readBack_.read) {
         // Reading back a file we could not read would lose the change: keep a fresh copy instead.
         reportReadBack("it does not read back: " + readBack_.failure.message(filePath()));
-        Instance = std::make_shared<UserData>(saved);
+        renewInstance();
         return;
     }
     const std::string_view text = readBack_.bytes();
     // The very text of a record that reads back as it is: parsing it gives that record.
     if (asItIs && text == written) {
-        Instance = std::make_shared<UserData>(saved);
+        renewInstance();
         return;
     }
     std::string error;
@@ -273,17 +273,24 @@ void UserData::readBack(const UserData& saved, std::string_view written, bool as
     std::optional<UserData> record = UserDataJson::parse(text, &error, &repairs);
     if (!record) {
         reportReadBack("it does not read back: " + error);
-        Instance = std::make_shared<UserData>(saved);
+        renewInstance();
         return;
     }
     // The file holds exactly the record, or the save has a fault: a value the file cannot hold.
-    if (!repairs.empty() || *record != saved) {
+    if (!repairs.empty() || *record != *Instance) {
         std::string what;
         for (const std::string& r : repairs)
             what += (what.empty() ? "" : ", ") + r;
         reportReadBack("it reads back changed: " + (what.empty() ? std::string("values differ") : what));
     }
     Instance = std::make_shared<UserData>(std::move(*record));
+}
+
+void UserData::renewInstance() {
+    std::shared_ptr<UserData> old = std::move(Instance);
+    // Held nowhere else, the old object can give up its strings and lists: no one sees it emptied.
+    Instance =
+        old.use_count() == 1 ? std::make_shared<UserData>(std::move(*old)) : std::make_shared<UserData>(*old);
 }
 
 void UserData::reportReadBack(const std::string& fault) {
@@ -303,11 +310,10 @@ void UserData::UpdateUserData(const std::function<void()>& callback) {
         return;
     }
     if (callback) callback();
-    const std::shared_ptr<UserData> saved = Instance;
-    const UserDataWriter::Text text = writer_.write(*saved);
+    const UserDataWriter::Text text = writer_.write(*Instance);
     if (!writeText(text.bytes, &readBack_)) {
-        Instance = std::make_shared<UserData>(*saved);
+        renewInstance();
         return;
     }
-    readBack(*saved, text.bytes, text.readsBackAsItIs);
+    readBack(text.bytes, text.readsBackAsItIs);
 }

@@ -128,9 +128,11 @@ private:
     static bool writeFile(const UserData& record);
     // Writes the text as the file; with `back`, reads it back from the file too.
     static bool writeText(std::string_view text, platform::Storage::ReadBack* back = nullptr);
-    // Takes what the save read back of `written` into Instance; `asItIs`: the text gives back
-    // `saved` exactly.
-    static void readBack(const UserData& saved, std::string_view written, bool asItIs);
+    // Makes what the save read back of `written`, Instance's text, the new Instance; `asItIs`: the
+    // text gives back Instance exactly.
+    static void readBack(std::string_view written, bool asItIs);
+    // Replaces Instance by a new object with the same values.
+    static void renewInstance();
     // Parses the file's text at start-up into Instance, repairing and reporting; false when damaged.
     static bool adopt(const std::string& text, std::string& error);
     void setAsideDamaged(const std::string& why);

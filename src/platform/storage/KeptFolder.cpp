@@ -19,6 +19,7 @@ int KeptFolder::open(const std::filesystem::path& file) {
 void KeptFolder::close() {
     if (fd_ >= 0) FileCalls::current().close(fd_);
     fd_ = -1;
+    newFiles_ = NewFiles::Unknown;
     file_.clear();
     name_.clear();
 }

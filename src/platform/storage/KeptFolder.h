@@ -18,10 +18,18 @@ public:
     /// Lets go of the folder (one removed meanwhile, or calls that change); open() opens it again.
     static void close();
 
+    /// What the mode of a file created in the folder as 0600 turned out to be: as asked (the
+    /// umask leaves the owner's bits alone and the file system keeps modes), so later ones need no
+    /// chmod; or changed, so each needs one. Unknown until the first such file is looked at.
+    enum class NewFiles { Unknown, Private, NeedChmod };
+    [[nodiscard]] static NewFiles newFiles() { return newFiles_; }
+    static void learnNewFiles(NewFiles seen) { newFiles_ = seen; }
+
 private:
     static inline std::string file_;
     static inline std::string name_;
     static inline int fd_ = -1;
+    static inline NewFiles newFiles_ = NewFiles::Unknown;
 };
 
 } // namespace platform

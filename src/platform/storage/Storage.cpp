@@ -125,12 +125,20 @@ int createPrivate(const char* path, int flags) {
     return fd;
 }
 
-// The same, `name` in the folder open as `folder` (AT_FDCWD: `name` is a path).
-int createPrivate(int folder, const char* name, int flags) {
+// The same, `name` in the folder open as `folder` (AT_FDCWD: `name` is a path). In the kept
+// folder, the first new file tells whether the mode comes out as asked; while it does, the
+// chmod (a call at every save) is left out.
+int createPrivate(int folder, const char* name, int flags, bool kept) {
     const int fd = retryInterrupted([&] {
         return calls().openat(folder, name, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     });
-    if (fd >= 0) (void)calls().fchmod(fd, 0600);
+    if (fd < 0) return fd;
+    if (kept && KeptFolder::newFiles() == KeptFolder::NewFiles::Unknown) {
+        struct stat info {};
+        const bool asAsked = calls().fstat(fd, &info) == 0 && (info.st_mode & 07777) == 0600;
+        KeptFolder::learnNewFiles(asAsked ? KeptFolder::NewFiles::Private : KeptFolder::NewFiles::NeedChmod);
+    }
+    if (!kept || KeptFolder::newFiles() != KeptFolder::NewFiles::Private) (void)calls().fchmod(fd, 0600);
     return fd;
 }
 
@@ -345,7 +353,8 @@ bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, s
     // A name someone planted beside the target is passed over, never written through.
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = place.target + kTemporaryMarker + randomTail();
-        fd = createPrivate(place.folder, temporary.c_str(), back != nullptr ? O_RDWR : O_WRONLY);
+        fd = createPrivate(place.folder, temporary.c_str(), back != nullptr ? O_RDWR : O_WRONLY,
+                           place.folder != AT_FDCWD);
         if (fd < 0 && errno == ENOENT && place.folder != AT_FDCWD && !reopened) {
             // The kept folder was removed (maybe made again since): open it anew.
             KeptFolder::close();
