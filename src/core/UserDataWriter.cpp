@@ -25,6 +25,9 @@ struct ListText {
 
 struct RecordText {
     std::vector<std::string> keys; // per field, with the separator before it
+    // Per bool field, its key and each value in one piece.
+    std::vector<std::string> withTrue;
+    std::vector<std::string> withFalse;
     ListText foods;
     ListText quests;
     std::size_t fixedSize = 0;     // the keys and brackets of the record without its lists
@@ -71,6 +74,8 @@ const RecordText& recordText() {
         UserData probe;
         UserDataJson::forEachField(probe, [&](const char* name, const auto&) {
             t.keys.push_back(keyText(t.keys.empty() ? "{\n" : ",\n", 2, name));
+            t.withTrue.push_back(t.keys.back() + "true");
+            t.withFalse.push_back(t.keys.back() + "false");
             t.fixedSize += t.keys.back().size();
         });
         t.fixedSize += std::strlen("\n}\n");
@@ -268,9 +273,11 @@ class RecordWriter {
 public:
     template <class T> using KeptList = UserDataWriter::KeptList<T>;
 
-    // Without kept lists, every list is written.
-    RecordWriter(char* at, KeptList<FoodData>* foods, KeptList<DailyQuestData>* quests)
-        : out_(at), keptFoods_(foods), keptQuests_(quests) {}
+    using KeptFloat = UserDataWriter::KeptFloat;
+
+    // Without kept lists and floats (null), every value is written.
+    RecordWriter(char* at, KeptList<FoodData>* foods, KeptList<DailyQuestData>* quests, KeptFloat* floats)
+        : out_(at), keptFoods_(foods), keptQuests_(quests), keptFloats_(floats) {}
 
     void write(const UserData& record) {
         const RecordText& text = recordText();
@@ -278,18 +285,23 @@ public:
         std::size_t index = 0;
         UserDataJson::forEachField(record, [&](const char*, const auto& value) {
             using Member = std::decay_t<decltype(value)>;
-            out_.put(text.keys[index]);
-            if constexpr (std::is_same_v<Member, int>) {
+            if constexpr (std::is_same_v<Member, bool>) {
+                out_.put(value ? text.withTrue[index] : text.withFalse[index]);
+            } else if constexpr (std::is_same_v<Member, int>) {
+                out_.put(text.keys[index]);
                 out_.value(value);
                 readsBack_ = readsBack_ && value >= ranges[index].low && value <= ranges[index].high;
-            } else if constexpr (std::is_same_v<Member, float>) {
-                readsBack_ = floatReadsBack(value, out_.value(value)) && readsBack_;
-            } else if constexpr (std::is_same_v<Member, std::vector<FoodData>>) {
-                writeList(value, keptFoods_, [&] { writeFoods(value, text.foods); });
-            } else if constexpr (std::is_same_v<Member, std::vector<DailyQuestData>>) {
-                writeList(value, keptQuests_, [&] { writeQuests(value, text.quests); });
             } else {
-                out_.value(value);
+                out_.put(text.keys[index]);
+                if constexpr (std::is_same_v<Member, float>) {
+                    writeFloat(value, keptFloats_ ? &keptFloats_[index] : nullptr);
+                } else if constexpr (std::is_same_v<Member, std::vector<FoodData>>) {
+                    writeList(value, keptFoods_, [&] { writeFoods(value, text.foods); });
+                } else if constexpr (std::is_same_v<Member, std::vector<DailyQuestData>>) {
+                    writeList(value, keptQuests_, [&] { writeQuests(value, text.quests); });
+                } else {
+                    out_.value(value);
+                }
             }
             ++index;
         });
@@ -300,6 +312,25 @@ public:
     [[nodiscard]] bool readsBack() const { return readsBack_; }
 
 private:
+    // The float as it was kept when its bits have not changed since, else written (and kept).
+    void writeFloat(float value, KeptFloat* kept) {
+        const std::uint32_t bits = bitsOf(value);
+        if (kept && kept->valid && kept->bits == bits) {
+            out_.put(kept->text);
+            readsBack_ = readsBack_ && kept->readsBackAsItIs;
+            return;
+        }
+        const std::string_view text = out_.value(value);
+        const bool readsBack = floatReadsBack(value, text);
+        if (kept) {
+            kept->bits = bits;
+            kept->text.assign(text);
+            kept->readsBackAsItIs = readsBack;
+            kept->valid = true;
+        }
+        readsBack_ = readsBack_ && readsBack;
+    }
+
     // A list as it was kept when it has not changed since, else as `writeFresh` writes it (and
     // then kept).
     template <class T, class F>
@@ -375,6 +406,7 @@ private:
     TextWriter out_;
     KeptList<FoodData>* keptFoods_;
     KeptList<DailyQuestData>* keptQuests_;
+    KeptFloat* keptFloats_;
     bool readsBack_ = true;
 };
 
@@ -382,7 +414,8 @@ private:
 
 UserDataWriter::Text UserDataWriter::write(const UserData& record) {
     if (const std::size_t most = mostTextOf(record); storage_.size() < most) storage_.resize(most);
-    RecordWriter writer(storage_.data(), &foods_, &quests_);
+    if (floats_.empty()) floats_.resize(recordText().keys.size());
+    RecordWriter writer(storage_.data(), &foods_, &quests_, floats_.data());
     writer.write(record);
     return {std::string_view(storage_.data(), static_cast<std::size_t>(writer.end() - storage_.data())),
             writer.readsBack()};
@@ -390,7 +423,7 @@ UserDataWriter::Text UserDataWriter::write(const UserData& record) {
 
 std::string UserDataWriter::text(const UserData& record) {
     std::string out(mostTextOf(record), '\0');
-    RecordWriter writer(out.data(), nullptr, nullptr);
+    RecordWriter writer(out.data(), nullptr, nullptr, nullptr);
     writer.write(record);
     out.resize(static_cast<std::size_t>(writer.end() - out.data()));
     return out;

@@ -1,11 +1,12 @@
 #pragma once
 // Writes the player record's file text (UserDataJson's format) for a save that may run every
 // frame: into storage kept from one save to the next, with each key's text built once, and each
-// list copied from the last text when it has not changed since.
+// list and need copied from the last text when it has not changed since.
 
 #include "core/DailyQuestData.h"
 #include "core/FoodData.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,17 @@ public:
         bool readsBackAsItIs = false;
         bool valid = false;
     };
+    /// One float as last written (by its bits), and its text.
+    struct KeptFloat {
+        std::uint32_t bits = 0;
+        std::string text;
+        bool readsBackAsItIs = false;
+        bool valid = false;
+    };
 
 private:
     std::string storage_; // only ever sized up
     KeptList<FoodData> foods_;
     KeptList<DailyQuestData> quests_;
+    std::vector<KeptFloat> floats_; // by field index
 };

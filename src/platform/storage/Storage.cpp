@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -161,15 +162,21 @@ bool isTemporaryTail(std::string_view tail) {
     return true;
 }
 
-// An unguessable temporary name beside the target, as mkstemp would pick.
+// An unguessable temporary name beside the target, as mkstemp would pick: ten letters or digits
+// from one draw (62^10 < 2^64).
 std::string randomTail() {
     static std::mt19937_64 generator{std::random_device{}()};
     static std::mutex guard; // the checkpoint's worker names its temporaries too
-    std::lock_guard lock(guard);
-    std::uniform_int_distribution<std::size_t> pick(0, kTailAlphabet.size() - 1);
+    std::uint64_t draw = 0;
+    {
+        std::lock_guard lock(guard);
+        draw = generator();
+    }
     std::string tail(kRandomTailLength, 'x');
-    for (char& c : tail)
-        c = kTailAlphabet[pick(generator)];
+    for (char& c : tail) {
+        c = kTailAlphabet[draw % kTailAlphabet.size()];
+        draw /= kTailAlphabet.size();
+    }
     return tail;
 }
 
