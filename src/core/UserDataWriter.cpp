@@ -31,7 +31,7 @@ struct RecordText {
     ListText foods;
     ListText quests;
     std::size_t fixedSize = 0;     // the keys and brackets of the record without its lists
-    std::size_t foodEntrySize = 0; // the same of one entry of each list
+    std::size_t foodEntrySize = 0; // the same for one entry of each list
     std::size_t questEntrySize = 0;
 };
 

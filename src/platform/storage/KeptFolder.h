@@ -20,7 +20,8 @@ public:
 
     /// What the mode of a file created in the folder as 0600 turned out to be: as asked (the
     /// umask leaves the owner's bits alone and the file system keeps modes), so later ones need no
-    /// chmod; or changed, so each needs one. Unknown until the first such file is looked at.
+    /// chmod (the game never changes its umask); or changed, so each needs one. Unknown until the
+    /// first such file is looked at.
     enum class NewFiles { Unknown, Private, NeedChmod };
     [[nodiscard]] static NewFiles newFiles() { return newFiles_; }
     static void learnNewFiles(NewFiles seen) { newFiles_ = seen; }
