@@ -3,7 +3,8 @@
 // in one folder: $PAWHOUSE_BENCH_DIR if set, else the temporary folder (tmpfs and a disk differ
 // a lot, so the folder is printed). Wall time and the process's CPU time (the checkpoint worker
 // included) are compared by their medians over the rounds; the last line reads
-// "save/plain DIR: wall W×, cpu C×" (the budget is 2× for both). Run: build/bench_save_bench
+// "save/plain DIR: wall W×, cpu C×" (the budget for both: 1.5× on tmpfs, 2× on a disk).
+// Run: PAWHOUSE_BENCH_DIR=/dev/shm build/bench_save_bench
 
 #include "core/UserData.h"
 #include "core/UserDataJson.h"

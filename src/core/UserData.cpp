@@ -70,7 +70,15 @@ void UserData::completeQuest(Quest quest) {
     if (indexOf(quest) < listDailyQuest.size()) listDailyQuest[indexOf(quest)].isCompleted = true;
 }
 
-std::filesystem::path UserData::filePath() { return platform::Storage::dataDirectory() / "User.json"; }
+const std::filesystem::path& UserData::filePath() {
+    // Built again only when the data directory changes: a save may run every frame.
+    const std::filesystem::path& directory = platform::Storage::dataDirectory();
+    if (filePath_.empty() || directory.native() != filePathFolder_) {
+        filePathFolder_ = directory.native();
+        filePath_ = directory / "User.json";
+    }
+    return filePath_;
+}
 
 int UserData::addCount(int count, int gain, int times) {
     const std::int64_t sum = std::int64_t{count} + std::int64_t{gain} * times;
@@ -227,11 +235,15 @@ void UserData::keepRepairedCopy(const std::string& text, const std::vector<std::
     saveBlocked_ = true;
 }
 
-bool UserData::writeFile(const UserData& record) {
+bool UserData::writeFile(const UserData& record) { return writeText(UserDataJson::serialise(record)); }
+
+bool UserData::writeText(std::string_view text, platform::Storage::ReadBack* back) {
     if (saveBlocked_) return false;
     std::string error;
-    const std::filesystem::path path = filePath();
-    if (platform::Storage::writeFileAtomic(path, UserDataJson::serialise(record), &error)) {
+    const std::filesystem::path& path = filePath();
+    const bool written = back != nullptr ? platform::Storage::writeFileAtomic(path, text, *back, &error)
+                                         : platform::Storage::writeFileAtomic(path, text, &error);
+    if (written) {
         platform::SyncCheckpoint::saved(path);
         if (std::optional<std::string> line = saveTrouble_.succeeded())
             std::fprintf(stderr, "%s\n", line->c_str());
@@ -243,27 +255,42 @@ bool UserData::writeFile(const UserData& record) {
     return false;
 }
 
-void UserData::readBack(const UserData& saved) {
-    std::string error;
-    const std::optional<std::string> text =
-        platform::Storage::readFile(filePath(), &error, platform::Storage::kRecordLimit);
-    std::vector<std::string> repairs;
-    std::optional<UserData> record;
-    if (text) record = UserDataJson::parse(*text, &error, &repairs);
-    if (!record) {
+void UserData::readBack(std::string_view written, bool asItIs) {
+    if (!readBack_.read) {
         // Reading back a file we could not read would lose the change: keep a fresh copy instead.
+        reportReadBack("it does not read back: " + readBack_.failure.message(filePath()));
+        renewInstance();
+        return;
+    }
+    const std::string_view text = readBack_.bytes();
+    // The very text of a record that reads back as it is: parsing it gives that record.
+    if (asItIs && text == written) {
+        renewInstance();
+        return;
+    }
+    std::string error;
+    std::vector<std::string> repairs;
+    std::optional<UserData> record = UserDataJson::parse(text, &error, &repairs);
+    if (!record) {
         reportReadBack("it does not read back: " + error);
-        Instance = std::make_shared<UserData>(saved);
+        renewInstance();
         return;
     }
     // The file holds exactly the record, or the save has a fault: a value the file cannot hold.
-    if (!repairs.empty() || *record != saved) {
+    if (!repairs.empty() || *record != *Instance) {
         std::string what;
         for (const std::string& r : repairs)
             what += (what.empty() ? "" : ", ") + r;
         reportReadBack("it reads back changed: " + (what.empty() ? std::string("values differ") : what));
     }
     Instance = std::make_shared<UserData>(std::move(*record));
+}
+
+void UserData::renewInstance() {
+    std::shared_ptr<UserData> old = std::move(Instance);
+    // Held nowhere else, the old object can give up its strings and lists: no one sees it emptied.
+    Instance =
+        old.use_count() == 1 ? std::make_shared<UserData>(std::move(*old)) : std::make_shared<UserData>(*old);
 }
 
 void UserData::reportReadBack(const std::string& fault) {
@@ -283,10 +310,10 @@ void UserData::UpdateUserData(const std::function<void()>& callback) {
         return;
     }
     if (callback) callback();
-    const std::shared_ptr<UserData> saved = Instance;
-    if (!writeFile(*saved)) {
-        Instance = std::make_shared<UserData>(*saved);
+    const UserDataWriter::Text text = writer_.write(*Instance);
+    if (!writeText(text.bytes, &readBack_)) {
+        renewInstance();
         return;
     }
-    readBack(*saved);
+    readBack(text.bytes, text.readsBackAsItIs);
 }

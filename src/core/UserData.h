@@ -5,7 +5,9 @@
 #include "core/FoodData.h"
 #include "core/Need.h"
 #include "core/Quest.h"
+#include "core/UserDataWriter.h"
 #include "platform/storage/RepeatedFailure.h"
+#include "platform/storage/Storage.h"
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class UserData {
@@ -108,7 +111,7 @@ public:
     static void UpdateUserData(const std::function<void()>& callback);
 
     /// The save file: the data directory + "/User.json".
-    [[nodiscard]] static std::filesystem::path filePath();
+    [[nodiscard]] static const std::filesystem::path& filePath();
 
     /// The initial food stock and daily quests.
     [[nodiscard]] static std::vector<FoodData> defaultFoods();
@@ -123,7 +126,13 @@ public:
 private:
     static void assignNeed(float& field, float value);
     static bool writeFile(const UserData& record);
-    static void readBack(const UserData& saved);
+    // Writes the text as the file; with `back`, reads it back from the file too.
+    static bool writeText(std::string_view text, platform::Storage::ReadBack* back = nullptr);
+    // Makes what the save read back of `written`, Instance's text, the new Instance; `asItIs`: the
+    // text gives back Instance exactly.
+    static void readBack(std::string_view written, bool asItIs);
+    // Replaces Instance by a new object with the same values.
+    static void renewInstance();
     // Parses the file's text at start-up into Instance, repairing and reporting; false when damaged.
     static bool adopt(const std::string& text, std::string& error);
     void setAsideDamaged(const std::string& why);
@@ -133,6 +142,11 @@ private:
     static void reportReadBack(const std::string& fault);
     static double secondsNow();
 
+    // The save path's storage, kept from save to save.
+    static inline UserDataWriter writer_;
+    static inline platform::Storage::ReadBack readBack_;
+    static inline std::filesystem::path filePath_;
+    static inline std::string filePathFolder_;
     // Set when the file on the disk must not be replaced this session.
     static inline bool saveBlocked_ = false;
     static inline platform::RepeatedFailure saveTrouble_{

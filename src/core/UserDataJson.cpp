@@ -1,138 +1,19 @@
 #include "core/UserDataJson.h"
 
 #include "core/JsonScanner.h"
-#include "platform/core/NumberText.h"
+#include "core/UserDataWriter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <utility>
 
-// The record is saved at every change, sometimes every frame, so both directions avoid
-// building a JSON tree: the writer prints straight into a string and the reader pulls the
-// values one by one, building strings only for what it keeps or reports.
+// The record is read back at every save, sometimes every frame, so the reader builds no JSON
+// tree: it pulls the values one by one, building strings only for what it keeps or reports.
 
 namespace {
-
-// --- writing ---------------------------------------------------------------------------
-
-// The record is written at every change: plain runs of a string go in one piece.
-void appendString(std::string& out, const std::string& s) {
-    out += '"';
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(s, from, i - from);
-        from = i + 1;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default: {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-        }
-    }
-    out.append(s, from, s.size() - from);
-    out += '"';
-}
-
-void appendValue(std::string& out, int v) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    out.append(buffer, result.ptr);
-}
-void appendValue(std::string& out, bool v) { out += v ? "true" : "false"; }
-void appendValue(std::string& out, const std::string& v) { appendString(out, v); }
-
-// The shortest decimal that reads back as the same float (0.2, not 0.20000000298023224).
-void appendValue(std::string& out, float v) {
-    if (!std::isfinite(v)) v = 0.0f;
-    char buffer[32];
-    auto result = platform::writeFloat(buffer, buffer + sizeof buffer, v);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    out += text;
-    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
-}
-
-void appendKey(std::string& out, const char* key, int indent) {
-    // One piece: the indent, the quoted name and the colon.
-    const std::size_t length = std::char_traits<char>::length(key);
-    const std::size_t at = out.size();
-    const auto spaces = static_cast<std::size_t>(indent);
-    out.resize(at + spaces + length + 4);
-    char* p = out.data() + at;
-    std::fill_n(p, spaces, ' ');
-    p += spaces;
-    *p++ = '"';
-    std::copy_n(key, length, p);
-    p += length;
-    std::copy_n("\": ", 3, p);
-}
-
-template <class T, class F> void appendList(std::string& out, const std::vector<T>& items, F&& members) {
-    if (items.empty()) {
-        out += "[]";
-        return;
-    }
-    out += "[\n";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        out += "    {\n";
-        bool first = true;
-        members(items[i], [&](const char* key, const auto& value) {
-            if (!first) out += ",\n";
-            first = false;
-            appendKey(out, key, 6);
-            appendValue(out, value);
-        });
-        out += "\n    }";
-        out += i + 1 < items.size() ? ",\n" : "\n";
-    }
-    out += "  ]";
-}
-
-void appendValue(std::string& out, const std::vector<FoodData>& foods) {
-    appendList(out, foods, [](const FoodData& f, auto&& member) {
-        member("name", f.name);
-        member("cost", f.cost);
-        member("amount", f.amount);
-    });
-}
-
-void appendValue(std::string& out, const std::vector<DailyQuestData>& quests) {
-    appendList(out, quests, [](const DailyQuestData& q, auto&& member) {
-        member("questName", q.questName);
-        member("reward", q.reward);
-        member("isCompleted", q.isCompleted);
-        member("rewardReceived", q.rewardReceived);
-    });
-}
 
 // --- reading ---------------------------------------------------------------------------
 
@@ -177,19 +58,10 @@ private:
     std::vector<std::string>* out_;
 };
 
-struct IntRange {
-    int low;
-    int high;
-};
+using IntRange = UserDataJson::IntRange;
 
-// Coins, costs, rewards, scores and counts are never negative; a few fields have tighter bounds.
 IntRange rangeOf(const MemberName& name) {
-    constexpr int kMax = UserData::kMaxCount;
-    if (!name.list.empty()) return {0, kMax};
-    if (name.key == "demonStage") return {-1, 4};
-    if (name.key == "numOfFoodEaten") return {0, 50};
-    if (name.key == "characterIndex") return {0, 1};
-    return {0, kMax};
+    return name.list.empty() ? UserDataJson::rangeOf(name.key) : IntRange{0, UserData::kMaxCount};
 }
 
 void assign(int& out, const Scalar& v, const MemberName& name, const RepairLog& log) {
@@ -392,71 +264,6 @@ bool readMember(JsonScanner& in, const char* name, Member& member, const RepairL
     return true;
 }
 
-std::uint32_t bitsOf(float v) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
-
-// True when a need reads back from its text as the same float (the text is the shortest that
-// does, but the reader goes through a double and the 0..1 clamp).
-bool floatReadsBack(float v) {
-    if (!std::isfinite(v)) return false;
-    std::string text;
-    appendValue(text, v);
-    JsonScanner in(text);
-    Scalar value;
-    if (!in.readScalar(value) || std::clamp(value.number, 0.0, 1.0) != value.number) return false;
-    return bitsOf(static_cast<float>(value.number)) == bitsOf(v);
-}
-
-template <class T>
-bool sameNames(const std::vector<T>& items, const std::vector<T>& defaults, std::string T::*name) {
-    if (items.size() != defaults.size()) return false;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].*name != defaults[i].*name) return false;
-    return true;
-}
-
-// True when parsing the record's own text gives the record back unchanged and reports nothing:
-// every value in range, the lists with the default names in the default order.
-bool readsBackAsItIs(const UserData& record) {
-    static const std::vector<FoodData> kFoods = UserData::defaultFoods();
-    static const std::vector<DailyQuestData> kQuests = UserData::defaultQuests();
-    bool same = true;
-    UserDataJson::forEachField(record, [&](const char* name, const auto& value) {
-        using Member = std::decay_t<decltype(value)>;
-        if (!same) return;
-        if constexpr (std::is_same_v<Member, int>) {
-            const IntRange range = rangeOf(MemberName{{}, {}, name});
-            same = value >= range.low && value <= range.high;
-        } else if constexpr (std::is_same_v<Member, float>) {
-            same = floatReadsBack(value);
-        } else if constexpr (std::is_same_v<Member, std::vector<FoodData>>) {
-            same = sameNames(value, kFoods, &FoodData::name) &&
-                   std::all_of(value.begin(), value.end(),
-                               [](const FoodData& f) { return f.cost >= 0 && f.amount >= 0; });
-        } else if constexpr (std::is_same_v<Member, std::vector<DailyQuestData>>) {
-            same = sameNames(value, kQuests, &DailyQuestData::questName) &&
-                   std::all_of(value.begin(), value.end(),
-                               [](const DailyQuestData& q) { return q.reward >= 0; });
-        }
-    });
-    return same;
-}
-
-// The text written last on this thread and its record, when that record reads back as it is:
-// the save reads its own file back at once, and bytes equal to these need no second reading.
-struct LastWritten {
-    std::string text;
-    UserData record;
-    bool valid = false;
-};
-LastWritten& lastWritten() {
-    thread_local LastWritten last;
-    return last;
-}
-
 std::size_t fieldCount() {
     static const std::size_t kFields = [] {
         UserData probe;
@@ -567,31 +374,17 @@ private:
 
 } // namespace
 
-std::string UserDataJson::serialise(const UserData& record) {
-    std::string out;
-    out.reserve(4096);
-    out += "{\n";
-    bool first = true;
-    forEachField(record, [&](const char* name, const auto& value) {
-        if (!first) out += ",\n";
-        first = false;
-        appendKey(out, name, 2);
-        appendValue(out, value);
-    });
-    out += "\n}\n";
-    LastWritten& last = lastWritten();
-    last.valid = readsBackAsItIs(record);
-    if (last.valid) {
-        last.text = out;
-        last.record = record;
-    }
-    return out;
+std::string UserDataJson::serialise(const UserData& record) { return UserDataWriter::text(record); }
+
+UserDataJson::IntRange UserDataJson::rangeOf(std::string_view field) {
+    if (field == "demonStage") return {-1, 4};
+    if (field == "numOfFoodEaten") return {0, 50};
+    if (field == "characterIndex") return {0, 1};
+    return {0, UserData::kMaxCount};
 }
 
 std::optional<UserData> UserDataJson::parse(std::string_view text, std::string* error,
                                             std::vector<std::string>* repairs) {
-    if (const LastWritten& last = lastWritten(); last.valid && text == last.text)
-        return last.record; // a record is its saved fields and nothing else
     // Editors on some systems start UTF-8 files with a byte-order mark.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const RepairLog log(repairs);

@@ -10,7 +10,8 @@
 
 class UserDataJson {
 public:
-    /// The record as the file holds it (members in field order, floats in shortest form).
+    /// The record as the file holds it (members in field order, floats in shortest form); a
+    /// UserDataWriter writes the same text faster when it writes again and again.
     [[nodiscard]] static std::string serialise(const UserData& record);
     /// Parses file text. Missing members keep their defaults, unknown ones are ignored, values
     /// out of range are brought into range and the lists are merged by name with the defaults;
@@ -18,6 +19,14 @@ public:
     /// nullopt (with the reason in `error`) when the text is not a JSON object.
     [[nodiscard]] static std::optional<UserData> parse(std::string_view text, std::string* error = nullptr,
                                                        std::vector<std::string>* repairs = nullptr);
+
+    /// The values of the record's int field `field` that the reader keeps as they are (it brings
+    /// others into range); a list entry's counts are 0..UserData::kMaxCount.
+    struct IntRange {
+        int low;
+        int high;
+    };
+    [[nodiscard]] static IntRange rangeOf(std::string_view field);
 
     /// Calls f(name, member) for every saved field, in file order.
     template <class Record, class F> static void forEachField(Record& r, F&& f);

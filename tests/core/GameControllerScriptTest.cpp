@@ -2,6 +2,7 @@
 #include "core/UserData.h"
 #include "core/UserDataJson.h"
 #include "support/GameWorld.h"
+#include "support/RecordMark.h"
 #include "support/SavedRecord.h"
 
 #include "platform/clock/StampText.h"
@@ -143,13 +144,13 @@ TEST_F(GameControllerTest, ChangeGameProgressRaisesPlayAndPaysCoins) {
 TEST_F(GameControllerTest, ASecondControllerStaysInertAndTheRecordIsNotReloaded) {
     startController(TimeSpan());
     UserData::UpdateUserData([] { UserData::Instance->coin = 5; });
-    UserData* current = UserData::Instance.get();
+    const testsupport::RecordMark current;
     platform::SceneManager::registerScene("Menu", [](platform::Scene& s) {
         s.createObject("GameController").addComponent<GameControllerScript>();
     });
     platform::SceneManager::loadScene("Menu");
     world.engine().step();
-    EXPECT_EQ(UserData::Instance.get(), current);
+    EXPECT_FALSE(current.replaced());
     ASSERT_TRUE(GameControllerScript::Instance);
     EXPECT_EQ(GameControllerScript::Instance->gameObject().scene(),
               &platform::SceneManager::persistentScene());

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,11 @@ protected:
 TEST_F(PowerCutTest, AfterEveryStorageCallTheNextStartFindsAWholeRecordNoOlderThanTheLastCheckpoint) {
     testing::internal::CaptureStderr();
     const std::vector<Moment> moments = runOfSaves();
-    ASSERT_GT(moments.size(), 100u);
+    std::set<std::string> steps;
+    for (const Moment& m : moments)
+        steps.insert(m.callName);
+    for (const char* step : {"openat", "write", "pread", "close", "renameat", "fsync"})
+        EXPECT_TRUE(steps.count(step)) << "no power cut after a " << step;
     long states = 0;
     for (const Moment& m : moments) {
         for (MemoryFileSystem& disk : m.disk.afterPowerCut()) {

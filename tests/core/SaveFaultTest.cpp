@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveCase{"RenameReadOnly", {Call::Rename, 1, EROFS}, true},
                     SaveCase{"RenameIoError", {Call::Rename, 1, EIO}, true},
                     SaveCase{"RenameInterrupted", {Call::Rename, 1, EINTR}, false},
+                    SaveCase{"ReadBackInterrupted", {Call::Read, 1, EINTR}, false},
+                    SaveCase{"ReadBackIoErrorOnce", {Call::Read, 1, EIO}, false},
+                    SaveCase{"FolderCannotBeKeptOpen", {Call::OpenFolder, 1, EMFILE, false, true}, false},
                     SaveCase{"OpenAlwaysInterrupted", {Call::Open, 1, EINTR, false, true}, true},
                     SaveCase{"WriteAlwaysInterrupted", {Call::Write, 1, EINTR, false, true}, true},
                     SaveCase{"RenameAlwaysInterrupted", {Call::Rename, 1, EINTR, false, true}, true}),
@@ -119,6 +122,23 @@ TEST(SaveFailureLinesTest, AFailingSaveSaysSoOnceThenOnceAMinuteWithTheCountAndO
     EXPECT_NE(lines[3].find("181 failed saves"), std::string::npos) << lines[3];
     EXPECT_NE(lines[4].find("saved again after 240 failed saves"), std::string::npos) << lines[4];
     EXPECT_EQ(UserDataJson::parse(readText(UserData::filePath()))->coin, 239);
+}
+
+TEST(ReadBackFailureTest, ASaveThatCannotBeReadBackKeepsTheChangeAndSaysSoOnce) {
+    testsupport::GameWorld world;
+    UserData().Init();
+    testing::internal::CaptureStderr();
+    {
+        testsupport::FaultyFileCalls faults({Call::Read, 1, EIO, false, true});
+        UserData::UpdateUserData([] { UserData::Instance->coin = 25; });
+        UserData::UpdateUserData([] { UserData::Instance->coin = 26; });
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(UserData::Instance->coin, 26);
+    EXPECT_EQ(UserDataJson::parse(readText(UserData::filePath()))->coin, 26) << "the writes themselves stand";
+    EXPECT_EQ(linesOf(said), 1) << said;
+    EXPECT_NE(said.find("does not read back"), std::string::npos) << said;
+    EXPECT_NE(said.find(UserData::filePath().string()), std::string::npos) << said;
 }
 
 // A record the file cannot hold as it is: what reads back differs from what was saved. That is a

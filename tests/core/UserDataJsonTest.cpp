@@ -1,4 +1,5 @@
 #include "core/UserDataJson.h"
+#include "core/UserDataWriter.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -78,45 +79,45 @@ TEST_F(UserDataJsonTest, UnknownShapesAreSkippedAndKnownMembersStillRead) {
 
 namespace {
 
-// Reading back the text just written takes a shortcut when the record reads back as it is;
-// every other record must come back exactly as a fresh reading of its text gives it.
+// A save that reads back the very text it wrote takes the record itself when the writer says the
+// text gives it back; that must be what a fresh reading of the text gives, and for a record as the
+// game keeps it the shortcut must be taken.
 TEST_F(UserDataJsonTest, ReadingBackOwnTextMatchesAFreshReading) {
     struct Case {
         const char* label;
         std::function<void(UserData&)> change;
+        bool shortcut;
     };
     const Case cases[] = {
-        {"as it is", [](UserData& d) { d.coin = 12; }},
-        {"coin below zero", [](UserData& d) { d.coin = -3; }},
-        {"no such skin", [](UserData& d) { d.characterIndex = 2; }},
-        {"demon stage too high", [](UserData& d) { d.demonStage = 9; }},
-        {"need above one", [](UserData& d) { d.GameProgress = 1.5f; }},
-        {"need not a number", [](UserData& d) { d.SleepProgress = std::nanf(""); }},
-        {"need minus zero", [](UserData& d) { d.WashProgress = -0.0f; }},
-        {"food list emptied", [](UserData& d) { d.listFoods.clear(); }},
-        {"foods reordered", [](UserData& d) { std::swap(d.listFoods[0], d.listFoods[1]); }},
-        {"unknown food", [](UserData& d) { d.listFoods[2].name = "pebble"; }},
-        {"negative cost", [](UserData& d) { d.listFoods[4].cost = -1; }},
-        {"quest renamed", [](UserData& d) { d.listDailyQuest[1].questName = "Nap"; }},
-        {"negative reward", [](UserData& d) { d.listDailyQuest[3].reward = -10; }},
+        {"as it is", [](UserData& d) { d.coin = 12; }, true},
+        {"needs in range", [](UserData& d) { d.SleepProgress = 0.37f, d.GameProgress = 1.0f; }, true},
+        {"coin below zero", [](UserData& d) { d.coin = -3; }, false},
+        {"no such skin", [](UserData& d) { d.characterIndex = 2; }, false},
+        {"demon stage too high", [](UserData& d) { d.demonStage = 9; }, false},
+        {"need above one", [](UserData& d) { d.GameProgress = 1.5f; }, false},
+        {"need not a number", [](UserData& d) { d.SleepProgress = std::nanf(""); }, false},
+        {"need minus zero", [](UserData& d) { d.WashProgress = -0.0f; }, true},
+        {"food list emptied", [](UserData& d) { d.listFoods.clear(); }, false},
+        {"foods reordered", [](UserData& d) { std::swap(d.listFoods[0], d.listFoods[1]); }, false},
+        {"unknown food", [](UserData& d) { d.listFoods[2].name = "pebble"; }, false},
+        {"negative cost", [](UserData& d) { d.listFoods[4].cost = -1; }, false},
+        {"quest renamed", [](UserData& d) { d.listDailyQuest[1].questName = "Nap"; }, false},
+        {"negative reward", [](UserData& d) { d.listDailyQuest[3].reward = -10; }, false},
     };
+    UserDataWriter writer;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         UserData d;
         c.change(d);
-        const std::string text = UserDataJson::serialise(d);
-        std::vector<std::string> shortcutRepairs;
-        std::optional<UserData> shortcut = UserDataJson::parse(text, nullptr, &shortcutRepairs);
-        UserData elsewhere;
-        elsewhere.coin = 987654;
-        const std::string other = UserDataJson::serialise(elsewhere); // now the last text written
-        ASSERT_NE(other, text);
+        const UserDataWriter::Text text = writer.write(d);
+        EXPECT_EQ(text.readsBackAsItIs, c.shortcut);
         std::vector<std::string> freshRepairs;
-        std::optional<UserData> fresh = UserDataJson::parse(text, nullptr, &freshRepairs);
-        ASSERT_TRUE(shortcut && fresh);
-        EXPECT_EQ(*shortcut, *fresh);
-        EXPECT_EQ(UserDataJson::serialise(*shortcut), UserDataJson::serialise(*fresh));
-        EXPECT_EQ(shortcutRepairs, freshRepairs);
+        std::optional<UserData> fresh = UserDataJson::parse(text.bytes, nullptr, &freshRepairs);
+        ASSERT_TRUE(fresh);
+        if (!text.readsBackAsItIs) continue;
+        EXPECT_EQ(d, *fresh);
+        EXPECT_EQ(UserDataJson::serialise(d), UserDataJson::serialise(*fresh));
+        EXPECT_TRUE(freshRepairs.empty()) << testing::PrintToString(freshRepairs);
     }
 }
 

@@ -121,6 +121,17 @@ TEST_F(UserDataTest, SaveReplacesInstanceWithAnEqualFreshObject) {
     EXPECT_EQ(ordered_json::parse(readText(UserData::filePath()))["coin"], 77);
 }
 
+TEST_F(UserDataTest, ASaveLeavesTheRecordSomeoneStillHoldsAsItWas) {
+    UserData().Init();
+    const std::shared_ptr<UserData> held = UserData::Instance;
+    UserData::UpdateUserData([] {
+        UserData::Instance->coin = 77;
+        UserData::Instance->listFoods[0].amount = 4;
+    });
+    EXPECT_NE(UserData::Instance, held);
+    EXPECT_EQ(*held, *UserData::Instance) << "the old object keeps every value, its stamps and lists too";
+}
+
 TEST_F(UserDataTest, ProgressPropertiesClamp) {
     struct Case {
         float start, write, expected;

@@ -1,4 +1,5 @@
 #include "support/HomeScene.h"
+#include "support/RecordMark.h"
 
 #include "core/GameControllerScript.h"
 #include "home/GamePanelScript.h"
@@ -77,9 +78,9 @@ TEST_F(GamePanelScriptTest, ChoosingAGameCompletesTheQuestSendsOneEventAndLoadsI
     world.engine().step();
     EXPECT_FALSE(chooserShown());
     open();
-    const UserData* before = UserData::Instance.get();
+    const testsupport::RecordMark before;
     home.click("JumpButton");
-    EXPECT_NE(UserData::Instance.get(), before);
+    EXPECT_TRUE(before.replaced());
     EXPECT_TRUE(UserData::Instance->listDailyQuest[3].isCompleted);
 }
 
@@ -90,11 +91,11 @@ TEST_F(GamePanelScriptTest, AGameWhoseSceneIsMissingLeavesEverythingAsItWas) {
     game.countEvent = "NoSuchGame_Count";
     ASSERT_FALSE(platform::SceneManager::hasScene(std::string(game.scene)));
     open();
-    const UserData* before = UserData::Instance.get();
+    const testsupport::RecordMark before;
     chooser().chooseGame(game);
     world.engine().step();
     EXPECT_EQ(platform::SceneManager::activeScene()->name(), "Menu");
-    EXPECT_EQ(UserData::Instance.get(), before);
+    EXPECT_FALSE(before.replaced());
     EXPECT_FALSE(UserData::Instance->listDailyQuest[3].isCompleted);
     EXPECT_EQ(count(std::string(game.countEvent)), 0);
     EXPECT_TRUE(chooserShown());

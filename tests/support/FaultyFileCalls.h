@@ -13,7 +13,8 @@ namespace testsupport {
 
 class FaultyFileCalls : public platform::FileCalls {
 public:
-    enum class Call { Open, Read, Write, Rename, RenameNoReplace, Fsync, Close };
+    // Open covers openat, Read pread and Rename renameat: each is the same step by another call.
+    enum class Call { Open, OpenFolder, Read, Write, Rename, RenameNoReplace, Fsync, Close };
     struct Fault {
         Call call = Call::Write;
         int nth = 1;             // the first matching call is 1
@@ -33,9 +34,21 @@ public:
         if (hit(Call::Open)) return failed();
         return FileCalls::open(path, flags, mode);
     }
+    int openat(int folder, const char* name, int flags, mode_t mode) override {
+        if (hit(Call::Open)) return failed();
+        return FileCalls::openat(folder, name, flags, mode);
+    }
+    int openFolder(const char* path) override {
+        if (hit(Call::OpenFolder)) return failed();
+        return FileCalls::openFolder(path);
+    }
     ssize_t read(int fd, void* data, std::size_t size) override {
         if (hit(Call::Read)) return failed();
         return FileCalls::read(fd, data, size);
+    }
+    ssize_t pread(int fd, void* data, std::size_t size, off_t offset) override {
+        if (hit(Call::Read)) return failed();
+        return FileCalls::pread(fd, data, size, offset);
     }
     ssize_t write(int fd, const void* data, std::size_t size) override {
         if (hit(Call::Write)) {
@@ -47,6 +60,10 @@ public:
     int rename(const char* from, const char* to) override {
         if (hit(Call::Rename)) return failed();
         return FileCalls::rename(from, to);
+    }
+    int renameat(int fromFolder, const char* from, int toFolder, const char* to) override {
+        if (hit(Call::Rename)) return failed();
+        return FileCalls::renameat(fromFolder, from, toFolder, to);
     }
     int renameNoReplace(const char* from, const char* to) override {
         if (hit(Call::RenameNoReplace)) return failed();

@@ -121,6 +121,15 @@ public:
         const int result = doOpen(path, flags, mode);
         return done("open", result);
     }
+    int openat(int folder, const char* name, int flags, mode_t mode) override {
+        const std::optional<std::string> path = resolve(folder, name);
+        return done("openat", path ? doOpen(*path, flags, mode) : fail(EBADF));
+    }
+    int openFolder(const char* path) override {
+        if (!folders_.count(path)) return done("openFolder", fail(lookup(path) >= 0 ? ENOTDIR : ENOENT));
+        open_[next_] = {-1, path, O_RDONLY | O_DIRECTORY, 0};
+        return done("openFolder", next_++);
+    }
     ssize_t read(int fd, void* data, std::size_t size) override {
         auto it = open_.find(fd);
         if (it == open_.end() || it->second.file < 0) return done("read", fail(EBADF));
@@ -130,6 +139,16 @@ public:
         bytes.copy(static_cast<char*>(data), n, at);
         it->second.offset = at + n;
         return done("read", static_cast<ssize_t>(n));
+    }
+    ssize_t pread(int fd, void* data, std::size_t size, off_t offset) override {
+        auto it = open_.find(fd);
+        if (it == open_.end() || it->second.file < 0) return done("pread", fail(EBADF));
+        if (offset < 0) return done("pread", fail(EINVAL));
+        const std::string& bytes = files_[it->second.file].bytes;
+        const std::size_t at = std::min(static_cast<std::size_t>(offset), bytes.size());
+        const std::size_t n = std::min(size, bytes.size() - at);
+        bytes.copy(static_cast<char*>(data), n, at);
+        return done("pread", static_cast<ssize_t>(n));
     }
     ssize_t write(int fd, const void* data, std::size_t size) override {
         auto it = open_.find(fd);
@@ -167,16 +186,19 @@ public:
     }
     int close(int fd) override { return done("close", open_.erase(fd) == 1 ? 0 : fail(EBADF)); }
     int rename(const char* from, const char* to) override { return done("rename", doRename(from, to, true)); }
+    int renameat(int fromFolder, const char* from, int toFolder, const char* to) override {
+        const std::optional<std::string> source = resolve(fromFolder, from);
+        const std::optional<std::string> target = resolve(toFolder, to);
+        return done("renameat", source && target ? doRename(*source, *target, true) : fail(EBADF));
+    }
     int renameNoReplace(const char* from, const char* to) override {
         return done("renameNoReplace", doRename(from, to, false));
     }
-    int unlink(const char* path) override {
-        const auto [folder, name] = split(path);
-        auto it = folders_.find(folder);
-        if (it == folders_.end() || !it->second.names.count(name)) return done("unlink", fail(ENOENT));
-        it->second.names.erase(name);
-        it->second.changes.push_back({name, -1, {}});
-        return done("unlink", 0);
+    int unlink(const char* path) override { return done("unlink", doUnlink(path)); }
+    int unlinkat(int folder, const char* name, int flags) override {
+        const std::optional<std::string> path = resolve(folder, name);
+        if (flags != 0) return done("unlinkat", fail(EINVAL)); // folders are never removed here
+        return done("unlinkat", path ? doUnlink(*path) : fail(EBADF));
     }
     int mkdir(const char* path, mode_t) override {
         if (folders_.count(path) || lookup(path) >= 0) return done("mkdir", fail(EEXIST));
@@ -248,6 +270,22 @@ private:
         }
     }
 
+    // The path that `name` in the folder open as `folder` stands for (AT_FDCWD: `name` is one).
+    [[nodiscard]] std::optional<std::string> resolve(int folder, const std::string& name) const {
+        if (folder == AT_FDCWD) return name;
+        auto it = open_.find(folder);
+        if (it == open_.end() || it->second.file >= 0) return std::nullopt;
+        const std::string& path = it->second.folder;
+        return (path == "/" ? "" : path) + "/" + name;
+    }
+    int doUnlink(const std::string& path) {
+        const auto [folder, name] = split(path);
+        auto it = folders_.find(folder);
+        if (it == folders_.end() || !it->second.names.count(name)) return fail(ENOENT);
+        it->second.names.erase(name);
+        it->second.changes.push_back({name, -1, {}});
+        return 0;
+    }
     static std::pair<std::string, std::string> split(const std::string& path) {
         const std::size_t slash = path.rfind('/');
         if (slash == std::string::npos) return {".", path};

@@ -1,5 +1,7 @@
 #include "platform/storage/FileCalls.h"
 
+#include "platform/storage/KeptFolder.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -10,7 +12,17 @@ namespace platform {
 
 int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
+int FileCalls::openat(int folder, const char* name, int flags, mode_t mode) {
+    return ::openat(folder, name, flags, mode);
+}
+
+int FileCalls::openFolder(const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
 ssize_t FileCalls::read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
+
+ssize_t FileCalls::pread(int fd, void* data, std::size_t size, off_t offset) {
+    return ::pread(fd, data, size, offset);
+}
 
 ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 
@@ -23,6 +35,10 @@ int FileCalls::fsync(int fd) { return ::fsync(fd); }
 int FileCalls::close(int fd) { return ::close(fd); }
 
 int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+
+int FileCalls::renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    return ::renameat(fromFolder, from, toFolder, to);
+}
 
 int FileCalls::renameNoReplace(const char* from, const char* to) {
 #ifdef RENAME_NOREPLACE
@@ -37,6 +53,8 @@ int FileCalls::renameNoReplace(const char* from, const char* to) {
 }
 
 int FileCalls::unlink(const char* path) { return ::unlink(path); }
+
+int FileCalls::unlinkat(int folder, const char* name, int flags) { return ::unlinkat(folder, name, flags); }
 
 int FileCalls::mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 
@@ -72,6 +90,9 @@ FileCalls& FileCalls::current() {
     return installed != nullptr ? *installed : real;
 }
 
-void FileCalls::install(FileCalls* calls) { installed_ = calls; }
+void FileCalls::install(FileCalls* calls) {
+    KeptFolder::close();
+    installed_ = calls;
+}
 
 } // namespace platform

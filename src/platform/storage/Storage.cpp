@@ -1,11 +1,14 @@
 #include "platform/storage/Storage.h"
 
 #include "platform/storage/FileCalls.h"
+#include "platform/storage/KeptFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -108,6 +111,10 @@ int renameRetrying(const char* from, const char* to) {
     return retryInterrupted([&] { return calls().rename(from, to); });
 }
 
+int renameRetrying(int folder, const char* from, const char* to) {
+    return retryInterrupted([&] { return calls().renameat(folder, from, folder, to); });
+}
+
 int fsyncRetrying(int fd) {
     return retryInterrupted([&] { return calls().fsync(fd); });
 }
@@ -116,6 +123,23 @@ int fsyncRetrying(int fd) {
 int createPrivate(const char* path, int flags) {
     const int fd = openRetrying(path, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) (void)calls().fchmod(fd, 0600); // a file system without modes keeps its own
+    return fd;
+}
+
+// The same, `name` in the folder open as `folder` (AT_FDCWD: `name` is a path). In the kept
+// folder, the first new file tells whether the mode comes out as asked; while it does, the
+// chmod (a call at every save) is left out.
+int createPrivate(int folder, const char* name, int flags, bool kept) {
+    const int fd = retryInterrupted([&] {
+        return calls().openat(folder, name, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
+    if (fd < 0) return fd;
+    if (kept && KeptFolder::newFiles() == KeptFolder::NewFiles::Unknown) {
+        struct stat info {};
+        const bool asAsked = calls().fstat(fd, &info) == 0 && (info.st_mode & 07777) == 0600;
+        KeptFolder::learnNewFiles(asAsked ? KeptFolder::NewFiles::Private : KeptFolder::NewFiles::NeedChmod);
+    }
+    if (!kept || KeptFolder::newFiles() != KeptFolder::NewFiles::Private) (void)calls().fchmod(fd, 0600);
     return fd;
 }
 
@@ -138,15 +162,21 @@ bool isTemporaryTail(std::string_view tail) {
     return true;
 }
 
-// An unguessable temporary name beside the target, as mkstemp would pick.
+// An unguessable temporary name beside the target, as mkstemp would pick: ten letters or digits
+// from one draw (62^10 < 2^64).
 std::string randomTail() {
     static std::mt19937_64 generator{std::random_device{}()};
     static std::mutex guard; // the checkpoint's worker names its temporaries too
-    std::lock_guard lock(guard);
-    std::uniform_int_distribution<std::size_t> pick(0, kTailAlphabet.size() - 1);
+    std::uint64_t draw = 0;
+    {
+        std::lock_guard lock(guard);
+        draw = generator();
+    }
     std::string tail(kRandomTailLength, 'x');
-    for (char& c : tail)
-        c = kTailAlphabet[pick(generator)];
+    for (char& c : tail) {
+        c = kTailAlphabet[draw % kTailAlphabet.size()];
+        draw /= kTailAlphabet.size();
+    }
     return tail;
 }
 
@@ -256,20 +286,89 @@ bool syncFolder(const fs::path& directory, std::string* error) {
     return synced;
 }
 
+// One reading of the whole file open as `fd`, from its start, as readOnce() reads one by name.
+bool readOnceAt(int fd, std::size_t expected, Storage::ReadBack& back) {
+    auto fail = [&](ReadFailure::Kind kind, int error, std::string_view reason) {
+        back.failure.kind = kind;
+        back.failure.error = error;
+        back.failure.step = "read";
+        back.failure.reason.assign(reason);
+        return false;
+    };
+    // A byte of room beyond what was written: the storage is sized once for a file that keeps
+    // its size, and a read that ends short of the room is at the end of the file (a regular file
+    // reads short only there), so one read takes it whole.
+    if (back.storage.size() < expected + 1) back.storage.resize(expected + 1);
+    back.size = 0;
+    int interrupted = 0;
+    while (true) {
+        const std::size_t room = back.storage.size() - back.size;
+        const ssize_t count =
+            calls().pread(fd, back.storage.data() + back.size, room, static_cast<off_t>(back.size));
+        if (count < 0 && errno == EINTR && ++interrupted < kInterruptedTries) continue;
+        if (count < 0) return fail(ReadFailure::Kind::Unreadable, errno, describeErrno(errno));
+        back.size += static_cast<std::size_t>(count);
+        if (back.size > Storage::kRecordLimit)
+            return fail(ReadFailure::Kind::TooLarge, 0,
+                        "larger than " + std::to_string(Storage::kRecordLimit) + " bytes");
+        if (static_cast<std::size_t>(count) < room) return true;
+        // The file grew while it was read.
+        back.storage.resize(std::min(back.storage.size() * 2, Storage::kRecordLimit + 1));
+    }
+}
+
+// The whole file open as `fd` into `back`; I/O errors are tried again as readFile() tries them.
+void readBackAt(int fd, std::size_t expected, Storage::ReadBack& back) {
+    for (int attempt = 1;; ++attempt) {
+        back.failure = ReadFailure{};
+        back.failure.attempts = attempt;
+        back.read = readOnceAt(fd, expected, back);
+        const bool transient = back.failure.kind == ReadFailure::Kind::Unreadable &&
+                               (back.failure.error == EIO || back.failure.error == EINTR);
+        if (back.read || !transient || attempt >= kReadTries) return;
+        std::this_thread::sleep_for(kReadRetryPause);
+    }
+}
+
+// Where a replace makes its calls: in its kept folder by names, or by whole paths.
+struct Place {
+    int folder = AT_FDCWD;
+    std::string target; // the target's name in `folder`, or its path
+};
+
+Place placeOf(const fs::path& target, bool keep) {
+    if (keep) {
+        if (const int folder = KeptFolder::open(target); folder >= 0) return {folder, KeptFolder::name()};
+    }
+    return {AT_FDCWD, target.native()};
+}
+
 // The bytes into a new temporary beside the target, then renamed over it; with `durable`, the
-// temporary reaches the disk before the rename and the folder after it.
-bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, std::string* error) {
+// temporary reaches the disk before the rename and the folder after it; with `back`, the folder
+// is kept open and the temporary is read back before the rename.
+bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, std::string* error,
+                 Storage::ReadBack* back) {
     if (target.empty() || !target.has_filename()) {
         setError(error, "cannot write '" + target.string() + "': not a file name");
         return false;
     }
     Storage::ignoreFileSizeSignal();
+    Place place = placeOf(target, back != nullptr);
+    bool reopened = false;
     std::string temporary;
     int fd = -1;
     // A name someone planted beside the target is passed over, never written through.
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target.string() + kTemporaryMarker + randomTail();
-        fd = createPrivate(temporary.c_str(), O_WRONLY);
+        temporary = place.target + kTemporaryMarker + randomTail();
+        fd = createPrivate(place.folder, temporary.c_str(), back != nullptr ? O_RDWR : O_WRONLY,
+                           place.folder != AT_FDCWD);
+        if (fd < 0 && errno == ENOENT && place.folder != AT_FDCWD && !reopened) {
+            // The kept folder was removed (maybe made again since): open it anew.
+            KeptFolder::close();
+            place = placeOf(target, true);
+            reopened = true;
+            continue;
+        }
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -282,17 +381,21 @@ bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, s
         written = false;
         writeError = errno;
     }
+    if (back != nullptr) {
+        back->read = false;
+        if (written) readBackAt(fd, bytes.size(), *back);
+    }
     const bool closed = closeChecked(fd);
     const int closeError = errno;
     if (!written || !closed) {
         setError(error,
                  "cannot write " + target.string() + ": " + describeErrno(written ? closeError : writeError));
-        calls().unlink(temporary.c_str());
+        calls().unlinkat(place.folder, temporary.c_str(), 0);
         return false;
     }
-    if (renameRetrying(temporary.c_str(), target.c_str()) != 0) {
+    if (renameRetrying(place.folder, temporary.c_str(), place.target.c_str()) != 0) {
         setError(error, "cannot replace " + target.string() + ": " + describeErrno(errno));
-        calls().unlink(temporary.c_str());
+        calls().unlinkat(place.folder, temporary.c_str(), 0);
         return false;
     }
     return !durable || syncFolder(folderOf(target), error);
@@ -340,11 +443,16 @@ std::optional<std::string> Storage::readFile(const fs::path& file, std::string* 
 }
 
 bool Storage::writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
-    return replaceFile(target, bytes, false, error);
+    return replaceFile(target, bytes, false, error, nullptr);
+}
+
+bool Storage::writeFileAtomic(const fs::path& target, std::string_view bytes, ReadBack& back,
+                              std::string* error) {
+    return replaceFile(target, bytes, false, error, &back);
 }
 
 bool Storage::writeFileDurable(const fs::path& target, std::string_view bytes, std::string* error) {
-    return replaceFile(target, bytes, true, error);
+    return replaceFile(target, bytes, true, error, nullptr);
 }
 
 void Storage::ignoreFileSizeSignal() {

@@ -39,6 +39,21 @@ public:
     // untouched, no temporary file is left and error (when given) holds a message naming the file.
     [[nodiscard]] static bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes,
                                               std::string* error = nullptr);
+
+    // What a replace read back of the file it wrote. The storage is kept from one replace to the next.
+    struct ReadBack {
+        std::string storage; // the bytes read are its first `size`
+        std::size_t size = 0;
+        bool read = false; // false: `failure` says why
+        ReadFailure failure;
+        [[nodiscard]] std::string_view bytes() const { return {storage.data(), size}; }
+    };
+    // writeFileAtomic() of a file that is replaced again and again (the save file): its folder is
+    // kept open, and the new file is read back whole (at most kRecordLimit bytes) through the
+    // descriptor that wrote it before it takes the target's name, so `back` holds what the target
+    // holds afterwards. A read that fails does not undo the write; `back` says why.
+    [[nodiscard]] static bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes,
+                                              ReadBack& back, std::string* error = nullptr);
     // writeFileAtomic() that survives a power cut once it returns: the bytes reach the disk before
     // the rename, the folder after it.
     [[nodiscard]] static bool writeFileDurable(const std::filesystem::path& target, std::string_view bytes,

@@ -1,5 +1,6 @@
 #include "support/HomeScene.h"
 #include "support/MiniGameBoot.h"
+#include "support/RecordMark.h"
 
 #include "core/AudioManager.h"
 #include "minigames/flappy/FlappyCharacter.h"
@@ -214,9 +215,9 @@ TEST_F(FrameTest, ScoreZeroPaysNothingButStillSavesAndShowsTheStoredRecord) {
     playTo(0);
     EXPECT_EQ(player->endRecordText->text, "Record: 3");
     EXPECT_EQ(player->endCoinsText->text, "0");
-    const UserData* before = UserData::Instance.get();
+    const testsupport::RecordMark before;
     home.click("claimButton");
-    EXPECT_NE(UserData::Instance.get(), before) << "the controller saved";
+    EXPECT_TRUE(before.replaced()) << "the controller saved";
     EXPECT_EQ(MiniGameBoot::record().coin, 100);
 }
 
@@ -224,10 +225,10 @@ TEST_F(FrameTest, AnEqualScoreIsNoRecordAndSavesNothing) {
     load(plainRow(MiniGames::kJump));
     home.click("GameHud/ScorePill");
     player->score = 3;
-    const UserData* before = UserData::Instance.get();
+    const testsupport::RecordMark before;
     player->endRun(false); // the jump game shows its end panel at once
     EXPECT_TRUE(player->EndPanel->activeSelf());
-    EXPECT_EQ(UserData::Instance.get(), before);
+    EXPECT_FALSE(before.replaced());
     EXPECT_EQ(player->endRecordText->text, "Record: 3");
 }
 

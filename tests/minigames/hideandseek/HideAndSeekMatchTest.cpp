@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/RecordMark.h"
 
 #include <algorithm>
 #include <cmath>
@@ -393,9 +394,9 @@ TEST_F(HideAndSeekPayout, NoNewRecordLeavesTheStoredOneShownAndUnsaved) {
         UserData::UpdateUserData([&c] { UserData::Instance->highestScoreHide = c.stored; });
         playAs("HideButton");
         HideAndSeekController::score = c.score;
-        const UserData* before = UserData::Instance.get();
+        const testsupport::RecordMark before;
         controller().endGame();
-        EXPECT_EQ(UserData::Instance.get(), before) << "nothing saved";
+        EXPECT_FALSE(before.replaced()) << "nothing saved";
         EXPECT_EQ(object("endRecordText").getComponent<platform::Text>()->text,
                   "Record: " + std::to_string(c.stored));
         EXPECT_EQ(object("endCoinsText").getComponent<platform::Text>()->text, std::to_string(2 * c.score));

@@ -86,6 +86,50 @@ TEST_F(StorageTest, AtomicWriteReplacesContentAndLeavesNoTemporary) {
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"User.json"});
 }
 
+TEST_F(StorageTest, AReplaceThatReadsBackHoldsWhatTheFileHolds) {
+    const fs::path target = dir.path() / "User.json";
+    Storage::ReadBack back;
+    const std::string texts[] = {"first version, rather long\n", "short\n",
+                                 std::string("zero\0byte", 9),   "",
+                                 std::string(70000, 'y'),        "short again\n"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        ASSERT_TRUE(Storage::writeFileAtomic(target, text, back));
+        ASSERT_TRUE(back.read) << back.failure.reason;
+        EXPECT_EQ(back.bytes(), text);
+        EXPECT_EQ(readText(target), text);
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"User.json"});
+
+    const std::string large(Storage::kRecordLimit + 1, 'x');
+    ASSERT_TRUE(Storage::writeFileAtomic(target, large, back)) << "the write itself stands";
+    EXPECT_FALSE(back.read);
+    EXPECT_EQ(back.failure.kind, platform::ReadFailure::Kind::TooLarge);
+    EXPECT_EQ(readText(target), large);
+}
+
+TEST_F(StorageTest, AFolderRemovedWhileTheGameRunsIsFoundAgainOrNamed) {
+    const fs::path folder = dir.path() / "data";
+    const fs::path target = folder / "User.json";
+    fs::create_directories(folder);
+    Storage::ReadBack back;
+    ASSERT_TRUE(Storage::writeFileAtomic(target, "one", back));
+    // Made again under the same name: the replace goes into the folder that is there now.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_TRUE(Storage::writeFileAtomic(target, "two", back));
+    EXPECT_EQ(readText(target), "two");
+    EXPECT_EQ(back.bytes(), "two");
+    // Gone for good: the replace fails and says which file.
+    fs::remove_all(folder);
+    std::string error;
+    EXPECT_FALSE(Storage::writeFileAtomic(target, "three", back, &error));
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    fs::create_directories(folder);
+    ASSERT_TRUE(Storage::writeFileAtomic(target, "four", back));
+    EXPECT_EQ(readText(target), "four");
+}
+
 TEST_F(StorageTest, FailedWriteLeavesTargetAndFolderAsTheyWere) {
     writeText(dir.path() / "somefile", "plain file");
     fs::create_directories(dir.path() / "occupied" / "inside");

@@ -127,6 +127,11 @@ TEST(DataFolderModeTest, ANewDataFolderAndItsFilesArePrivateWhateverTheUmask) {
         const mode_t old = ::umask(mask);
         const std::optional<std::string> problem = Storage::checkWritableDirectory(folder);
         const bool written = Storage::writeFileAtomic(folder / "User.json", "{}");
+        // The save's own replace, twice: the first tells what the umask does to new files there.
+        Storage::ReadBack back;
+        const bool saved = Storage::writeFileAtomic(folder / "Saved.json", "{}", back) &&
+                           Storage::writeFileAtomic(folder / "Saved.json", "{}", back) &&
+                           back.bytes() == "{}";
         const bool synced = Storage::writeFileDurable(folder / "User.json.checkpoint", "{}");
         const bool appended = Storage::appendLine(folder / "analytics.jsonl", "{}");
         platform::DataFolderLock lock;
@@ -134,9 +139,10 @@ TEST(DataFolderModeTest, ANewDataFolderAndItsFilesArePrivateWhateverTheUmask) {
         ::umask(old);
         ASSERT_FALSE(problem) << *problem;
         ASSERT_FALSE(locked) << *locked;
-        ASSERT_TRUE(written && synced && appended);
+        ASSERT_TRUE(written && synced && appended && saved);
         EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
-        for (const char* name : {"User.json", "User.json.checkpoint", "analytics.jsonl", "pawhouse.lock"})
+        for (const char* name :
+             {"User.json", "Saved.json", "User.json.checkpoint", "analytics.jsonl", "pawhouse.lock"})
             EXPECT_EQ(fs::status(folder / name).permissions() & fs::perms::all,
                       fs::perms::owner_read | fs::perms::owner_write)
                 << name;
