@@ -73,6 +73,31 @@ std::vector<BatchVertex> UiPass::cornersOf(const Image& image, const WidgetVisit
     return corners;
 }
 
+namespace {
+
+// Whether nothing under the picture shows through it: opaque in its colour and in its pixels.
+bool hidesWhatIsUnder(const Image& image, const Color& drawn) {
+    if (drawn.a < 1.0f) return false;
+    if (!image.sprite) return true;
+    const std::shared_ptr<Texture>& picture = image.sprite->texture();
+    return picture && picture->opaque();
+}
+
+// Whether the whole picture, untouched by a fill, lies over the whole frame.
+bool coversFrame(const Image& image, const std::vector<BatchVertex>& corners, int width, int height) {
+    if (image.type != Image::Type::Simple || corners.size() != 4) return false;
+    Vec2 low(corners.front().position);
+    Vec2 high(low);
+    for (const BatchVertex& v : corners) {
+        low = glm::min(low, Vec2(v.position));
+        high = glm::max(high, Vec2(v.position));
+    }
+    return low.x <= 0.0f && low.y <= 0.0f && high.x >= static_cast<float>(width) &&
+           high.y >= static_cast<float>(height);
+}
+
+} // namespace
+
 std::optional<UiPass::Backdrop> UiPass::findBackdrop(int width, int height) {
     EventSystem* events = EventSystem::find();
     if (!events) return std::nullopt;
@@ -80,37 +105,25 @@ std::optional<UiPass::Backdrop> UiPass::findBackdrop(int width, int height) {
     if (canvases.empty()) return std::nullopt;
     const Letterbox letterbox = canvases.front()->letterbox();
     std::optional<Backdrop> found;
-    bool decided = false;
+    bool decided = false; // the first thing drawn has been met
     WidgetWalker::walk(*canvases.front(), [&](const WidgetVisit& visit) {
         for (const auto& component : visit.object.components()) {
             if (decided || !component->enabled()) continue;
             const auto* image = dynamic_cast<const Image*>(component.get());
             if (!image) {
                 // A text drawn first lies under whatever comes next.
-                if (const auto* text = dynamic_cast<const Text*>(component.get());
-                    text && !text->text.empty())
-                    decided = true;
+                const auto* text = dynamic_cast<const Text*>(component.get());
+                decided = text && !text->text.empty();
                 continue;
             }
             std::vector<BatchVertex> corners = cornersOf(*image, visit, letterbox);
             if (corners.empty()) continue;
             decided = true;
-            const bool opaque =
-                corners.front().color.a >= 1.0f &&
-                (!image->sprite || (image->sprite->texture() && image->sprite->texture()->opaque()));
-            // The whole picture, untouched by a fill, over the whole frame.
-            Vec2 low(corners.front().position);
-            Vec2 high(low);
-            for (const BatchVertex& v : corners) {
-                low = glm::min(low, Vec2(v.position));
-                high = glm::max(high, Vec2(v.position));
-            }
-            const bool whole = image->type == Image::Type::Simple && corners.size() == 4 && low.x <= 0.0f &&
-                               low.y <= 0.0f && high.x >= static_cast<float>(width) &&
-                               high.y >= static_cast<float>(height);
-            if (opaque && whole)
-                found = Backdrop{image, gl_.textures.get(image->sprite ? image->sprite->texture() : nullptr),
-                                 std::move(corners)};
+            if (!hidesWhatIsUnder(*image, corners.front().color) ||
+                !coversFrame(*image, corners, width, height))
+                continue;
+            const GLuint texture = gl_.textures.get(image->sprite ? image->sprite->texture() : nullptr);
+            found = Backdrop{image, texture, std::move(corners)};
         }
     });
     return found;

@@ -28,7 +28,9 @@ protected:
         });
     }
     Vec2 corner() const { return Vec2(5.0f, 5.0f); }
-    Vec2 middle() const { return Vec2(Screen::width() * 0.5f, Screen::height() * 0.5f); }
+    Vec2 middle() const {
+        return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) * 0.5f;
+    }
     Vec2 onDot() const { return Vec2(dot->getComponent<RectTransform>()->screenRect().centre()); }
 };
 
