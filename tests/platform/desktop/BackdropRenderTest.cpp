@@ -2,7 +2,15 @@
 // it and hides the world; anything that lets the world show must be drawn as it is.
 #include "RenderFixture.h"
 
+#include "platform/desktop/GlApi.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace rendertest {
 namespace {
@@ -53,6 +61,44 @@ TEST_F(BackdropRenderTest, TheFrameStartsFromThePictureAndTheRestIsDrawnOverIt) 
     frame();
     EXPECT_TRUE(stats().ui.backdropRedrawn);
     EXPECT_TRUE(Picture::near(shoot("recoloured").at(corner()), backdrop->color, 0.02f));
+}
+
+// In the window the kept image is drawn upside down and turned over by the copy (StillLayer):
+// the window must still show the picture the right way up.
+TEST_F(BackdropRenderTest, TheWindowShowsThePictureTheRightWayUp) {
+    build();
+    // A picture of two halves, so that turned over it would show the wrong one.
+    const Color top(0.9f, 0.4f, 0.7f, 1.0f);
+    auto unit = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255.0f)); };
+    std::vector<std::uint8_t> halves; // rows bottom first
+    for (const Color& c : {kBackdrop, top})
+        halves.insert(halves.end(), {unit(c.r), unit(c.g), unit(c.b), 255});
+    backdrop->sprite = Sprite::fromTexture(Texture::create(1, 2, halves, "halves"));
+    backdrop->color = Color(1.0f);
+    for (int i = 0; i < 3; ++i)
+        frame(); // into the window
+    ASSERT_TRUE(stats().ui.fromBackdrop);
+    const int w = Screen::width();
+    const int h = Screen::height();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    // Mesa's software windows keep the last frame in the back buffer after the swap.
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    if (std::all_of(rgba.begin(), rgba.end(), [](std::uint8_t v) { return v == 0; }))
+        GTEST_SKIP() << "this driver does not keep the window's last frame to read back";
+    auto at = [&](Vec2 p) { // rows bottom first, like screen points
+        const auto x = static_cast<std::size_t>(std::clamp(static_cast<int>(p.x), 0, w - 1));
+        const auto y = static_cast<std::size_t>(std::clamp(static_cast<int>(p.y), 0, h - 1));
+        const std::uint8_t* px = &rgba[(y * static_cast<std::size_t>(w) + x) * 4];
+        auto fraction = [](std::uint8_t v) { return static_cast<float>(v) / 255.0f; };
+        return Color(fraction(px[0]), fraction(px[1]), fraction(px[2]), 1.0f);
+    };
+    const float fh = static_cast<float>(h);
+    EXPECT_TRUE(Picture::near(at(corner()), kBackdrop, 0.03f)) << "the picture's bottom at the bottom";
+    EXPECT_TRUE(Picture::near(at(Vec2(5.0f, fh - 5.0f)), top, 0.03f)) << "its top at the top";
+    EXPECT_TRUE(Picture::near(at(onDot()), kDot, 0.03f)) << "the dot over the picture, where it belongs";
 }
 
 TEST_F(BackdropRenderTest, APictureTheWorldShowsThroughIsDrawnAsItIs) {
