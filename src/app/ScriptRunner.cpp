@@ -25,7 +25,7 @@
 namespace {
 
 // A number written as nothing else (a long takes whole numbers only).
-template <class Number> bool parseNumber(const std::string& s, Number& out) {
+template <class Number> bool parseScriptNumber(const std::string& s, Number& out) {
     if constexpr (std::is_floating_point_v<Number>) {
         double value = 0.0;
         auto [p, ec] = platform::readDouble(s.data(), s.data() + s.size(), value);
@@ -78,8 +78,8 @@ platform::Vec2 toReference(platform::Vec2 screen) {
 // The screen point of a command's "X Y" (checked when the script was read).
 platform::Vec2 pointOf(const ScriptRunner::Command& c) {
     float x = 0, y = 0;
-    parseNumber(c.args[0], x);
-    parseNumber(c.args[1], y);
+    parseScriptNumber(c.args[0], x);
+    parseScriptNumber(c.args[1], y);
     return toScreen(x, y);
 }
 
@@ -113,7 +113,7 @@ std::vector<std::string> wordsOf(std::string_view line) {
 }
 
 std::string readFrame(const std::string& word, long& frame) {
-    if (!parseNumber(word, frame) || frame < 0)
+    if (!parseScriptNumber(word, frame) || frame < 0)
         return "a line starts with its frame number, not " + quote(word);
     if (frame > kLastFrame)
         return "frame " + quote(word) + " is beyond any run (at most " + std::to_string(kLastFrame) + ")";
@@ -128,21 +128,21 @@ std::string argumentCount(const std::string& verb, std::size_t least, std::size_
 
 std::string checkPoint(const ScriptRunner::Command& c) {
     float x = 0, y = 0;
-    if (!parseNumber(c.args[0], x) || !parseNumber(c.args[1], y))
+    if (!parseScriptNumber(c.args[0], x) || !parseScriptNumber(c.args[1], y))
         return "'" + c.verb + "' needs two numbers X Y";
     return {};
 }
 
 std::string checkClock(const ScriptRunner::Command& c) {
     float seconds = 0;
-    if (!parseNumber(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
+    if (!parseScriptNumber(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
         return "'clock' needs a number of seconds, 0 or more";
     return {};
 }
 
 std::string checkDrag(const ScriptRunner::Command& c) {
     long frames = 0;
-    if (c.args.size() == 3 && (!parseNumber(c.args[2], frames) || frames < 1 || frames > kLongestDrag))
+    if (c.args.size() == 3 && (!parseScriptNumber(c.args[2], frames) || frames < 1 || frames > kLongestDrag))
         return "'drag' takes a whole number of frames from 1 to " + std::to_string(kLongestDrag) + ", not " +
                quote(c.args[2]);
     return {};
@@ -419,7 +419,7 @@ bool ScriptRunner::runShot(const Command& c, std::ostream& /*out*/, std::string&
 
 bool ScriptRunner::runClock(const Command& c, std::ostream& /*out*/, std::string& /*error*/) {
     float seconds = 0;
-    parseNumber(c.args[0], seconds);
+    parseScriptNumber(c.args[0], seconds);
     platform::Clock::moveForward(platform::TimeSpan::fromSeconds(seconds));
     return true;
 }

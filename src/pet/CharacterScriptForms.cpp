@@ -38,7 +38,7 @@ constexpr FormLook kForms[] = {
 constexpr int kLowestStage = -1;
 constexpr int kHighestStage = 4;
 
-void stopSound(const std::string& name) {
+void stopFormSound(const std::string& name) {
     if (AudioManager::Instance) AudioManager::Instance->Stop(name);
 }
 
@@ -142,12 +142,12 @@ void CharacterScript::onRevive() {
 void CharacterScript::playTheme(int demonStage) {
     if (demonStage >= 1) {
         playThemeSound("themeDemon");
-        stopSound("themeAngel");
+        stopFormSound("themeAngel");
     } else if (demonStage == 0) {
-        stopSound("themeAngel");
-        stopSound("themeDemon");
+        stopFormSound("themeAngel");
+        stopFormSound("themeDemon");
     } else {
         playThemeSound("themeAngel");
-        stopSound("themeDemon");
+        stopFormSound("themeDemon");
     }
 }

@@ -20,7 +20,7 @@ constexpr std::array<int, 4> kPoisonThreshold{1, 3, 6, 9};
 // Fairy drinks in the normal form that turn the pet into an angel.
 constexpr int kFairyToAngel = 5;
 
-void play(const char* name, bool loop = false, float volume = 1.0f) {
+void playDrinkSound(const char* name, bool loop = false, float volume = 1.0f) {
     if (AudioManager::Instance) AudioManager::Instance->Play(name, loop, volume);
 }
 
@@ -28,11 +28,11 @@ void stop(const char* name) {
     if (AudioManager::Instance) AudioManager::Instance->Stop(name);
 }
 
-void playTheme(const char* name) { play(name, true, 0.1f); }
+void playTheme(const char* name) { playDrinkSound(name, true, 0.1f); }
 
 // A drink that changes no form: the pet just gulps it down.
 void gulp() {
-    play("drink");
+    playDrinkSound("drink");
     if (CharacterScript* pet = CharacterScript::Instance.get())
         if (pet->CharacterAnimator) pet->CharacterAnimator->play("4_Eat_Animation");
 }
@@ -72,7 +72,7 @@ void EatingPanelScript::drinkFairy() {
         if (pet) pet->transformAngel();
         data.numOfFairyDrank = 0;
         data.numOfPoisonDrank = 0;
-        play("drink");
+        playDrinkSound("drink");
         if (data.demonStage == 0) {
             stop("themeAngel");
             stop("themeDemon");
@@ -89,7 +89,7 @@ void EatingPanelScript::drinkFairy() {
             if (pet) pet->transformAngel();
             playTheme("themeAngel");
             stop("themeDemon");
-            play("male-extreme-scream");
+            playDrinkSound("male-extreme-scream");
         }
     }
     // In the angel form a fairy drink only counts as food.

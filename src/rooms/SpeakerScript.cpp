@@ -27,7 +27,7 @@ bool permissionGranted() { return Permissions::hasUserAuthorizedPermission(Permi
 
 bool voiceOn() { return UserData::Instance && UserData::Instance->isVoiceRecording; }
 
-void playPetState(const char* state) {
+void playPetAnimation(const char* state) {
     if (CharacterScript* pet = CharacterScript::Instance.get())
         if (pet->CharacterAnimator) pet->CharacterAnimator->play(state);
 }
@@ -132,7 +132,7 @@ void SpeakerScript::SwitchState() {
 
 void SpeakerScript::Idle() {
     if (!petFree(PlayerState::Idle)) return;
-    playPetState("StopListening");
+    playPetAnimation("StopListening");
     if (!_audioSource) return;
     if (_audioSource->clip()) {
         _audioSource->stop();
@@ -143,7 +143,7 @@ void SpeakerScript::Idle() {
 
 void SpeakerScript::Listen() {
     if (!petFree(PlayerState::Listening)) return;
-    playPetState("Listening");
+    playPetAnimation("Listening");
     if (_audioSource)
         _audioSource->setClip(
             Microphone::start(kDefaultDevice, false, recordTime, frequency, kLeadInSeconds));
@@ -152,7 +152,7 @@ void SpeakerScript::Listen() {
 
 void SpeakerScript::Talk() {
     if (!petFree(PlayerState::Talking)) return;
-    playPetState("Talk");
+    playPetAnimation("Talk");
     Microphone::end(kDefaultDevice);
     if (_audioSource && _audioSource->clip()) _audioSource->play();
     scheduleSwitch();

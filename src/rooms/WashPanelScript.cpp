@@ -28,8 +28,8 @@ constexpr float kWaterPerSecond = 0.01f;
 constexpr float kSoapInterval = 0.1f;
 constexpr float kSoapGrowStep = 0.1f;
 constexpr float kSoapMaxScale = 1.5f;
+constexpr const char* kWashHeadTag = "CharacterHead";
 // The circle a key's aim draws round the pet: its radius as a share of the pet's height, and its pace.
-constexpr const char* kHeadTag = "CharacterHead";
 constexpr float kKeyAimRadius = 0.15f;
 constexpr float kKeyAimTurnsPerSecond = 0.5f;
 
@@ -44,7 +44,7 @@ std::optional<platform::Vec2> keyAim(const platform::Camera& camera) {
     if (!pet) return std::nullopt;
     const GameObject* head = nullptr;
     for (const auto* volume : pet->gameObject().getComponentsInChildren<platform::Collider>())
-        if (volume->gameObject().tag == kHeadTag) head = &volume->gameObject();
+        if (volume->gameObject().tag == kWashHeadTag) head = &volume->gameObject();
     const std::optional<platform::Vec2> top =
         head ? platform::UiHelpers::screenCentreOf(*head) : std::nullopt;
     if (!top) return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<platform::Vec2> keyAim(const platform::Camera& camera) {
     return (*top + bottom) * 0.5f + radius * platform::Vec2(std::cos(turn), std::sin(turn));
 }
 
-void offerInterstitial() {
+void offerWashInterstitial() {
     if (AdMgr::Instance) AdMgr::Instance->OnInterstitialView([] {});
 }
 
@@ -125,7 +125,7 @@ void WashPanelScript::watering() {
     isWatering = false;
     keyGesture = false;
     if (AudioManager::Instance) AudioManager::Instance->Stop("shower");
-    offerInterstitial();
+    offerWashInterstitial();
 }
 
 void WashPanelScript::spawnSoap() {
@@ -149,7 +149,7 @@ void WashPanelScript::spawnSoap() {
     if (!gestureEnded()) return;
     isSoaping = false;
     keyGesture = false;
-    offerInterstitial();
+    offerWashInterstitial();
 }
 
 void WashPanelScript::clearSoap() {

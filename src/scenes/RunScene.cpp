@@ -21,7 +21,7 @@ namespace {
 constexpr float kVolumeRadius = 0.5f;
 constexpr float kVolumeHeight = 2.0f;
 
-RunnerScript& pet(platform::Scene& scene) {
+RunnerScript& runner(platform::Scene& scene) {
     GameObject& pet = scene.createObject("Pet");
     // Seen from behind: it faces down the track.
     pet.transform().setPosition(Vec3(0.0f, 0.0f, RunWorld::kPetZ));
@@ -49,7 +49,7 @@ void RunScene::build(platform::Scene& scene) {
     RunWorld::meadow(scene);
     // Before the floor: the run's start-up sets the floor speed back before the first segment
     // counts itself.
-    RunnerScript& player = pet(scene);
+    RunnerScript& player = runner(scene);
     camera.addComponent<RunCamera>().pet = &player.transform();
     const RunWorld::Templates templates = RunWorld::templates(scene);
     RunWorld::firstSegment(scene, *templates.floor);

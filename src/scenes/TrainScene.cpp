@@ -38,7 +38,7 @@ TrainCameraScript& cameraRig(Scene& scene) {
     return follow;
 }
 
-void lights(Scene& scene) {
+void trainLights(Scene& scene) {
     GameObject& sun = scene.createObject("Light");
     sun.transform().setEulerAngles(Vec3(40.0f, 30.0f, 0.0f));
     sun.addComponent<platform::Light>(Color(1.0f, 0.97f, 0.9f, 1.0f), 1.0f);
@@ -51,7 +51,7 @@ void lights(Scene& scene) {
 
 void TrainScene::build(Scene& scene) {
     TrainCameraScript& rig = cameraRig(scene);
-    lights(scene);
+    trainLights(scene);
     // Pieces sized for the close home camera would be specks from the side of the track.
     BodyPieces::build(scene).transform().setLocalScale(Vec3(2.5f));
     TrackKit::station(scene, kStartX - 40.0f, TrainScript::kFirstWaypoint.x);

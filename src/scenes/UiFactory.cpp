@@ -48,6 +48,11 @@ Image& UiFactory::decoration(Scene& scene, GameObject& parent, std::string name,
     return img;
 }
 
+Image& UiFactory::centredDecoration(Scene& scene, GameObject& parent, std::string name, Vec2 position,
+                                    Vec2 size, const std::string& picture, Color color) {
+    return decoration(scene, parent, std::move(name), kCentre, position, size, picture, color);
+}
+
 Text& UiFactory::label(Scene& scene, GameObject& parent, std::string name, Anchor anchor, Vec2 position,
                        Vec2 size, std::string content, int fontSize, Color color) {
     Text& t =

@@ -27,6 +27,10 @@ public:
     static constexpr Anchor kStretch{{0.0f, 0.0f}, {1.0f, 1.0f}};
     static constexpr Anchor kTop{{0.5f, 1.0f}, {0.5f, 1.0f}};
     static constexpr Anchor kBottom{{0.5f, 0.0f}, {0.5f, 0.0f}};
+    static constexpr Anchor kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}};
+    static constexpr Anchor kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}};
+    static constexpr Anchor kBottomLeft{{0.0f, 0.0f}, {0.0f, 0.0f}};
+    static constexpr Anchor kBottomRight{{1.0f, 0.0f}, {1.0f, 0.0f}};
 
     /// A root canvas object.
     static platform::Canvas& canvas(platform::Scene& scene, std::string name, int sortingOrder = 0);
@@ -43,8 +47,17 @@ public:
                                        Anchor anchor, platform::Vec2 position, platform::Vec2 size,
                                        const std::string& picture,
                                        platform::Color color = platform::Color(1.0f));
+    /// The same, anchored at the parent's centre.
+    static platform::Image& centredDecoration(platform::Scene& scene, platform::GameObject& parent,
+                                              std::string name, platform::Vec2 position, platform::Vec2 size,
+                                              const std::string& picture,
+                                              platform::Color color = platform::Color(1.0f));
     /// The dark plum of the game's lettering.
     static inline const platform::Color kInk{0.24f, 0.16f, 0.22f, 1.0f};
+    /// The cream of the home screen's cards, a little see-through.
+    static inline const platform::Color kCard{1.0f, 0.99f, 0.96f, 0.92f};
+    /// The dim laid over the room behind a panel.
+    static inline const platform::Color kShade{0.05f, 0.02f, 0.08f, 0.45f};
     /// A bold label, in the game's ink unless told otherwise.
     static platform::Text& label(platform::Scene& scene, platform::GameObject& parent, std::string name,
                                  Anchor anchor, platform::Vec2 position, platform::Vec2 size,

@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/input/Screen.h"
 #include "platform/storage/Storage.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -22,10 +23,7 @@
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readText;
 
 // A real window whose player is a plan of SDL events, pushed at the start of their frames.
 class PlayedWindow : public platform::FrameHost {

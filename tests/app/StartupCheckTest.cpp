@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "platform/core/FrameHost.h"
 #include "platform/storage/DataFolderLock.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ struct ProgramRun {
     std::string said; // stderr
 };
 
-ProgramRun runPawhouse(const std::string& args) {
+ProgramRun runStartup(const std::string& args) {
     const std::string command =
         std::string("\"") + PAWHOUSE_BINARY_DIR + "/pawhouse\" " + args + " 2>&1 >/dev/null";
     ProgramRun run;
@@ -158,10 +159,7 @@ ProgramRun runPawhouse(const std::string& args) {
     return run;
 }
 
-std::string readText(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readText;
 
 TEST(DataFolderLockProcessTest, ASecondGameStopsWhileTheFirstPlaysAndAKilledOneLetsGo) {
     testsupport::TempDir dir;
@@ -183,7 +181,7 @@ TEST(DataFolderLockProcessTest, ASecondGameStopsWhileTheFirstPlaysAndAKilledOneL
     }
     ASSERT_TRUE(holding) << "the first game never took the folder";
 
-    const ProgramRun second = runPawhouse("--headless --frames 1 --data-dir '" + dir.path().string() + "'");
+    const ProgramRun second = runStartup("--headless --frames 1 --data-dir '" + dir.path().string() + "'");
     EXPECT_EQ(second.code, 2);
     EXPECT_NE(second.said.find("already running"), std::string::npos) << second.said;
     EXPECT_NE(second.said.find("process " + std::to_string(first)), std::string::npos) << second.said;
@@ -192,7 +190,7 @@ TEST(DataFolderLockProcessTest, ASecondGameStopsWhileTheFirstPlaysAndAKilledOneL
     ::kill(first, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(first, &status, 0), first);
-    const ProgramRun third = runPawhouse("--headless --frames 1 --data-dir '" + dir.path().string() + "'");
+    const ProgramRun third = runStartup("--headless --frames 1 --data-dir '" + dir.path().string() + "'");
     EXPECT_EQ(third.code, 0) << third.said;
     EXPECT_EQ(third.said.find("already running"), std::string::npos) << third.said;
 }

@@ -2,6 +2,7 @@
 // hold a whole record that was saved, and the next start must sweep away what the kill left.
 #include "core/UserData.h"
 #include "core/UserDataJson.h"
+#include "support/FileText.h"
 #include "support/GameWorld.h"
 
 #include "platform/storage/Storage.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readText;
 
 int rounds() {
     // A few hundred in the suite; PAWHOUSE_CRASH_ROUNDS=100000 for a long soak.

@@ -3,6 +3,7 @@
 // had is lost without a word.
 #include "core/UserData.h"
 #include "core/UserDataJson.h"
+#include "support/FileText.h"
 #include "support/GameWorld.h"
 
 #include "platform/clock/StampText.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readText;
 
 struct ClampCase {
     const char* name;

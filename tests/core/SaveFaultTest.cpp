@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "core/UserDataJson.h"
 #include "support/FaultyFileCalls.h"
+#include "support/FileText.h"
 #include "support/GameWorld.h"
 
 #include "platform/services/AnalyticsClient.h"
@@ -22,10 +23,7 @@ namespace {
 using Call = testsupport::FaultyFileCalls::Call;
 using Fault = testsupport::FaultyFileCalls::Fault;
 
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readText;
 
 int linesOf(const std::string& text) {
     int n = 0;

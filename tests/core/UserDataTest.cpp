@@ -1,5 +1,6 @@
 #include "core/UserData.h"
 #include "core/UserDataJson.h"
+#include "support/FileText.h"
 #include "support/GameWorld.h"
 
 #include "platform/clock/StampText.h"
@@ -15,10 +16,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readText;
 
 void writeText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
 

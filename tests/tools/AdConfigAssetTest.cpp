@@ -9,11 +9,11 @@
 
 namespace {
 
-const std::filesystem::path kConfig = std::filesystem::path(PAWHOUSE_BUILD_ASSETS) / "AdConfig.json";
+const std::filesystem::path kAdConfig = std::filesystem::path(PAWHOUSE_BUILD_ASSETS) / "AdConfig.json";
 
 nlohmann::ordered_json loadConfig() {
-    std::ifstream in(kConfig);
-    EXPECT_TRUE(in.good()) << "missing " << kConfig;
+    std::ifstream in(kAdConfig);
+    EXPECT_TRUE(in.good()) << "missing " << kAdConfig;
     return nlohmann::ordered_json::parse(in, nullptr, /*allow_exceptions=*/false);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::filesystem::path kConfig = std::filesystem::path(PAWHOUSE_BUILD_ASSETS) / "App.json";
+const std::filesystem::path kAppConfig = std::filesystem::path(PAWHOUSE_BUILD_ASSETS) / "App.json";
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -40,8 +40,8 @@ TEST(AppConfigAsset, PackageNameCheckTellsNamesApart) {
 }
 
 TEST(AppConfigAsset, NamesTheStoreIdentifierAsAPackageName) {
-    std::ifstream in(kConfig);
-    ASSERT_TRUE(in.good()) << "missing " << kConfig;
+    std::ifstream in(kAppConfig);
+    ASSERT_TRUE(in.good()) << "missing " << kAppConfig;
     const nlohmann::ordered_json config =
         nlohmann::ordered_json::parse(in, nullptr, /*allow_exceptions=*/false);
     ASSERT_TRUE(config.is_object()) << "App.json does not parse";
@@ -50,7 +50,7 @@ TEST(AppConfigAsset, NamesTheStoreIdentifierAsAPackageName) {
 }
 
 TEST(AppConfigAsset, IsWhatTheGameReadsItsIdentifierFrom) {
-    std::ifstream in(kConfig);
+    std::ifstream in(kAppConfig);
     const nlohmann::json config = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     ASSERT_TRUE(config.is_object() && config.contains("identifier"));
     platform::Resources::setRoot(PAWHOUSE_BUILD_ASSETS);
@@ -65,7 +65,7 @@ TEST(AppConfigAsset, IsWhatTheGameReadsItsIdentifierFrom) {
 }
 
 TEST(AppConfigAsset, NamesAStoreHostTheGameBuildsTheDetailsPageOn) {
-    std::ifstream in(kConfig);
+    std::ifstream in(kAppConfig);
     const nlohmann::json config = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     ASSERT_TRUE(config.is_object() && config.contains("storeHost") && config["storeHost"].is_string());
     platform::Resources::setRoot(PAWHOUSE_BUILD_ASSETS);

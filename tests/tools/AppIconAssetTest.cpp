@@ -12,24 +12,17 @@ using testtools::Picture;
 
 const fs::path kAssets = PAWHOUSE_BUILD_ASSETS;
 
-Picture load(const fs::path& path) {
+Picture loadIcon(const fs::path& path) {
     Picture picture;
     std::string error;
     EXPECT_TRUE(testtools::readPng(path, picture, error)) << error;
     return picture;
 }
 
-unsigned char alphaAt(const Picture& p, int x, int y) {
-    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
-                   static_cast<std::size_t>(x)) *
-                      4 +
-                  3];
-}
-
 // An icon: square, see-through at the corners (the house is not a tile), solid in the middle
 // (the wall), and mostly covered so it does not look lost in a menu.
 void expectIcon(const fs::path& file, int size) {
-    const Picture p = load(file);
+    const Picture p = loadIcon(file);
     ASSERT_EQ(p.width, size) << file;
     ASSERT_EQ(p.height, size) << file;
     EXPECT_EQ(p.channels, 4) << file;

@@ -68,13 +68,6 @@ Picture load(const std::filesystem::path& path) {
     return picture;
 }
 
-unsigned char alphaAt(const Picture& p, int x, int y) {
-    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
-                   static_cast<std::size_t>(x)) *
-                      4 +
-                  3];
-}
-
 // The checks every picture must pass: RGBA, something drawn, and more than one colour.
 void expectDrawn(const Picture& p, const std::string& what) {
     ASSERT_FALSE(p.rgba.empty()) << what;

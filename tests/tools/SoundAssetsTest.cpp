@@ -44,7 +44,7 @@ const SoundCase kSoundCases[] = {
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
-Wav load(const std::string& name) {
+Wav loadSound(const std::string& name) {
     Wav wav;
     std::string error;
     EXPECT_TRUE(testtools::readWav(kSounds / (name + ".wav"), wav, error)) << name << ": " << error;
@@ -68,7 +68,7 @@ float peak(const std::vector<float>& s) {
 class SoundAsset : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(SoundAsset, IsAudibleMonoPcmOfSensibleLength) {
-    const Wav wav = load(GetParam().name);
+    const Wav wav = loadSound(GetParam().name);
     ASSERT_FALSE(wav.samples.empty());
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.bitsPerSample, 16);
@@ -81,7 +81,7 @@ TEST_P(SoundAsset, IsAudibleMonoPcmOfSensibleLength) {
 }
 
 TEST_P(SoundAsset, JoinsWithoutAClick) {
-    const std::vector<float> s = load(GetParam().name).samples;
+    const std::vector<float> s = loadSound(GetParam().name).samples;
     ASSERT_GT(s.size(), 4u);
     const float first = s.front();
     const float last = s.back();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(EveryName, SoundAsset, ::testing::ValuesIn(kSoundCases)
 TEST(SoundAssets, EveryClipIsItsOwn) {
     std::map<std::string, std::vector<float>> clips;
     for (const SoundCase& c : kSoundCases)
-        clips[c.name] = load(c.name).samples;
+        clips[c.name] = loadSound(c.name).samples;
     for (auto a = clips.begin(); a != clips.end(); ++a) {
         for (auto b = std::next(a); b != clips.end(); ++b) {
             const std::size_t n = std::min<std::size_t>({1000, a->second.size(), b->second.size()});
@@ -125,7 +125,7 @@ TEST(SoundAssets, EveryClipIsItsOwn) {
 TEST(SoundAssets, LoopsAreLongEnoughToCarryATune) {
     for (const SoundCase& c : kSoundCases) {
         if (!c.loops || std::string(c.name) == "shower") continue;
-        const Wav wav = load(c.name);
+        const Wav wav = loadSound(c.name);
         const double seconds = static_cast<double>(wav.samples.size()) / wav.sampleRate;
         EXPECT_GE(seconds, 8.0) << c.name;
         EXPECT_LE(seconds, 16.0) << c.name;
@@ -134,7 +134,7 @@ TEST(SoundAssets, LoopsAreLongEnoughToCarryATune) {
 
 // The water button plays the shower once: it must outlast a long hold of the jet.
 TEST(SoundAssets, TheShowerOutlastsAWateringGesture) {
-    const Wav wav = load("shower");
+    const Wav wav = loadSound("shower");
     EXPECT_GE(static_cast<double>(wav.samples.size()) / wav.sampleRate, 15.0);
 }
 

@@ -2,16 +2,13 @@
 #include "Rng.h"
 #include "StrokeFont.h"
 #include "UiPictures.h"
+#include "UiSymbols.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace assetgen::ui {
 namespace {
-
-Paint vertical(std::uint32_t top, std::uint32_t bottom, float y0, float y1) {
-    return linear({0, y0}, hex(top), {0, y1}, hex(bottom));
-}
 
 // A glossy dark dog eye.
 void dogEye(Canvas& c, Vec2 at, Vec2 r) {

@@ -3,17 +3,12 @@
 #include "Motifs.h"
 #include "Paint.h"
 #include "Shape.h"
+#include "UiSymbols.h"
 
 #include <cmath>
 
 namespace assetgen::ui {
 namespace {
-
-constexpr float kIconInk = 9.0f;
-
-Paint vertical(std::uint32_t top, std::uint32_t bottom, float y0 = 20, float y1 = 236) {
-    return linear({0, y0}, hex(top), {0, y1}, hex(bottom));
-}
 
 // A curved arrow along an arc of the circle round `centre`, its head at angle a1.
 void arcArrow(Canvas& c, Vec2 centre, float r, float a0, float a1, Color colour) {

@@ -8,12 +8,6 @@
 namespace assetgen::ui {
 namespace {
 
-constexpr float kIconInk = 9.0f; // outline width in the 256-unit design space of an icon
-
-Paint vertical(std::uint32_t top, std::uint32_t bottom, float y0 = 20, float y1 = 236) {
-    return linear({0, y0}, hex(top), {0, y1}, hex(bottom));
-}
-
 Shape fiveStar() { return Shape::star({128, 138}, 98, 44, 5).grown(10); }
 
 void microphone(Canvas& c, bool on) {

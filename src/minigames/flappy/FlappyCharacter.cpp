@@ -12,7 +12,7 @@
 
 namespace {
 
-void play(const char* sound) {
+void playFlappySound(const char* sound) {
     if (AudioManager::Instance) AudioManager::Instance->Play(sound, false, 1.0f);
 }
 
@@ -49,7 +49,7 @@ void FlappyCharacter::Update() {
     if (!isDead && isStartGame) {
         // The press that starts the run is its first flap.
         if (pressed) {
-            play("fly");
+            playFlappySound("fly");
             isJump = true;
             oldY = pet.position().y;
         }
@@ -70,7 +70,7 @@ void FlappyCharacter::OnTriggerEnter(platform::Collider& other) {
     if (tag == ContactTags::kScore) {
         score = UserData::addCount(score, 1);
         if (currentScoreText) currentScoreText->text = std::to_string(score);
-        play("point");
+        playFlappySound("point");
     } else if (tag == ContactTags::kObstacle) {
         endOfRun(true);
     }

@@ -23,7 +23,7 @@ namespace {
 GameObject* model(const platform::Component& c) { return c.gameObject().child(0); }
 GameObject* marker(const platform::Component& c) { return c.gameObject().child(1); }
 
-void play(GameObject* model, const char* state) {
+void playBotModel(GameObject* model, const char* state) {
     if (auto* animator = model ? model->getComponent<platform::Animator>() : nullptr) animator->play(state);
 }
 
@@ -41,7 +41,7 @@ void BotScript::Start() {
     waitTime = Random::range(0.0f, 1.0f);
     currentAngle = Random::range(1.0f, 360.0f);
     GameObject* m = model(*this);
-    play(m, "Idle");
+    playBotModel(m, "Idle");
     if (!m) return;
     colour_ = pickColour();
     coloured_ = true;
@@ -93,7 +93,7 @@ void BotScript::whileCaught() {
     GameObject* m = model(*this);
     if (HideAndSeekController::isSeeking && m) m->setActive(true);
     platform::setActive(marker(*this), true);
-    play(m, "Idle");
+    playBotModel(m, "Idle");
 }
 
 void BotScript::whileFree() {
@@ -109,7 +109,7 @@ void BotScript::whileFree() {
         platform::setActive(m, false);
     } else {
         setTrigger(*this, false);
-        play(m, "Walk_Animation");
+        playBotModel(m, "Walk_Animation");
     }
 
     const float now = platform::Time::time();

@@ -18,7 +18,7 @@ using platform::Vec3;
 
 namespace {
 
-void play(GameObject* model, const char* state) {
+void playPlayerModel(GameObject* model, const char* state) {
     if (auto* animator = model ? model->getComponent<platform::Animator>() : nullptr) animator->play(state);
 }
 
@@ -26,7 +26,7 @@ void play(GameObject* model, const char* state) {
 
 GameObject* PlayerScript::model() const { return gameObject().child(0); }
 
-void PlayerScript::Start() { play(model(), "Idle"); }
+void PlayerScript::Start() { playPlayerModel(model(), "Idle"); }
 
 void PlayerScript::setJoystickStatus(bool status) {
     if (!joystick) return;
@@ -63,10 +63,10 @@ void PlayerScript::Update() {
 
 void PlayerScript::animate(float h, float v, platform::Transform& turning) {
     if (h == 0.0f || v == 0.0f) {
-        play(model(), "Idle");
+        playPlayerModel(model(), "Idle");
         return;
     }
-    play(model(), "Walk_Animation");
+    playPlayerModel(model(), "Walk_Animation");
     turning.lookAt(Vec3(kLookReach * h, 0.0f, kLookReach * v));
 }
 

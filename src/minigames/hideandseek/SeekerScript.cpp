@@ -19,7 +19,7 @@ using platform::Vec3;
 
 namespace {
 
-void play(GameObject* model, const char* state) {
+void playSeekerModel(GameObject* model, const char* state) {
     if (auto* animator = model ? model->getComponent<platform::Animator>() : nullptr) animator->play(state);
 }
 
@@ -28,7 +28,7 @@ void play(GameObject* model, const char* state) {
 void SeekerScript::Start() {
     waitTime = Random::range(0.0f, 2.0f);
     currentAngle = Random::range(1.0f, 360.0f);
-    play(gameObject().child(0), "Idle");
+    playSeekerModel(gameObject().child(0), "Idle");
 }
 
 void SeekerScript::Update() {
@@ -54,7 +54,7 @@ void SeekerScript::grow() {
 
 void SeekerScript::hunt() {
     if (auto* box = getComponent<platform::BoxCollider>()) box->setTrigger(false);
-    play(gameObject().child(0), "Walk_Animation");
+    playSeekerModel(gameObject().child(0), "Walk_Animation");
 
     const float now = platform::Time::time();
     if (now > changeDirectionTime + waitTime) {

@@ -29,7 +29,7 @@ Vec3 normalizedOrZero(const Vec3& v) {
     return length > 0.0f ? v / length : Vec3(0.0f);
 }
 
-void play(const char* sound) {
+void playJumpSound(const char* sound) {
     if (AudioManager* audio = AudioManager::Instance.get()) audio->Play(sound, false, 1.0f);
 }
 
@@ -125,8 +125,8 @@ void JumpCharacterScript::Jumping() {
     oldY = transform().position().y;
     yvelocity = jumpPower;
     if (platformControllerScript) platformControllerScript->spawnTrack();
-    play("Move");
-    play("point");
+    playJumpSound("Move");
+    playJumpSound("point");
     grounded = false;
 }
 

@@ -226,13 +226,13 @@ std::locale processTimeLocale() {
     return std::locale::classic();
 }
 
-struct State {
+struct StampState {
     std::vector<StampPattern> localeForm = learnLocaleForm(processTimeLocale());
     std::vector<StampPattern> fallbacks = fallbackForms();
 };
 
-State& state() {
-    static State instance;
+StampState& stampState() {
+    static StampState instance;
     return instance;
 }
 
@@ -247,10 +247,9 @@ std::string_view trim(std::string_view text) {
 }
 
 constexpr std::int64_t kSecondsPerMinute = 60;
-constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 
 std::string offsetText(TimeSpan offset) {
-    std::int64_t seconds = offset.microseconds() / kMicrosPerSecond;
+    std::int64_t seconds = offset.microseconds() / TimeSpan::kMicrosPerSecond;
     std::string text(1, seconds < 0 ? '-' : '+');
     if (seconds < 0) seconds = -seconds;
     const auto two = [&text](std::int64_t value) {
@@ -289,7 +288,7 @@ std::optional<TimeSpan> readOffset(std::string_view text) {
     }
     if (!text.empty() || count < 2 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
     const std::int64_t seconds = (parts[0] * 60LL + parts[1]) * kSecondsPerMinute + parts[2];
-    return TimeSpan::fromMicroseconds((negative ? -seconds : seconds) * kMicrosPerSecond);
+    return TimeSpan::fromMicroseconds((negative ? -seconds : seconds) * TimeSpan::kMicrosPerSecond);
 }
 
 // The current form: ISO 8601 local time (fraction optional) directly followed by its offset.
@@ -315,9 +314,9 @@ std::optional<ZonedTime> parseWithOffset(std::string_view text) {
 
 // An older form without an offset: the reading of a wall clock in the zone of today's clock.
 std::optional<DateTime> parseLocalForm(std::string_view text) {
-    for (const StampPattern& pattern : state().localeForm)
+    for (const StampPattern& pattern : stampState().localeForm)
         if (auto moment = pattern.parse(text)) return moment;
-    for (const StampPattern& pattern : state().fallbacks)
+    for (const StampPattern& pattern : stampState().fallbacks)
         if (auto moment = pattern.parse(text)) return moment;
     return std::nullopt;
 }
@@ -344,9 +343,9 @@ ZonedTime StampText::parseOrNow(std::string_view text) {
 bool StampText::isCurrentForm(std::string_view text) { return parseWithOffset(trim(text)).has_value(); }
 
 std::string StampText::formatLocaleForm(DateTime local) {
-    for (const StampPattern& pattern : state().localeForm)
+    for (const StampPattern& pattern : stampState().localeForm)
         if (pattern.fits(local)) return pattern.format(local);
-    return state().localeForm.front().format(local);
+    return stampState().localeForm.front().format(local);
 }
 
 std::string StampText::formatIso(ZonedTime moment) {
@@ -354,7 +353,7 @@ std::string StampText::formatIso(ZonedTime moment) {
     return iso.format(moment.local());
 }
 
-void StampText::useLocale(const std::locale& locale) { state().localeForm = learnLocaleForm(locale); }
+void StampText::useLocale(const std::locale& locale) { stampState().localeForm = learnLocaleForm(locale); }
 
 void StampText::useProcessLocale() { useLocale(processTimeLocale()); }
 

@@ -7,8 +7,8 @@ namespace platform {
 
 namespace {
 
-constexpr double kMicrosPerSecond = 1e6;
-constexpr double kMicrosPerMinute = 60.0 * kMicrosPerSecond;
+constexpr double kMicrosPerSecondF = TimeSpan::kMicrosPerSecond;
+constexpr double kMicrosPerMinute = 60.0 * kMicrosPerSecondF;
 constexpr double kMicrosPerHour = 60.0 * kMicrosPerMinute;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -27,7 +27,7 @@ std::int64_t saturatingMicroseconds(double micros) {
 } // namespace
 
 TimeSpan TimeSpan::fromSeconds(double seconds) {
-    return TimeSpan(saturatingMicroseconds(seconds * kMicrosPerSecond));
+    return TimeSpan(saturatingMicroseconds(seconds * kMicrosPerSecondF));
 }
 
 TimeSpan TimeSpan::fromMinutes(double minutes) {
@@ -38,7 +38,7 @@ TimeSpan TimeSpan::fromHours(double hours) {
     return TimeSpan(saturatingMicroseconds(hours * kMicrosPerHour));
 }
 
-double TimeSpan::totalSeconds() const { return static_cast<double>(micros_) / kMicrosPerSecond; }
+double TimeSpan::totalSeconds() const { return static_cast<double>(micros_) / kMicrosPerSecondF; }
 
 double TimeSpan::totalMinutes() const { return static_cast<double>(micros_) / kMicrosPerMinute; }
 

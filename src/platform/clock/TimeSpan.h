@@ -11,6 +11,8 @@ public:
     // The empty span.
     constexpr TimeSpan() = default;
 
+    static constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+
     // A span of a whole number of microseconds.
     static constexpr TimeSpan fromMicroseconds(std::int64_t microseconds) { return TimeSpan(microseconds); }
     // A span of seconds, rounded to the nearest microsecond (saturates; NaN gives zero).

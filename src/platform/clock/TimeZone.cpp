@@ -6,20 +6,19 @@ namespace platform {
 
 namespace {
 
-constexpr std::int64_t kMicrosPerSecond = 1'000'000;
-
 TimeSpan systemOffsetAt(DateTime utc) {
     // localtime_r need not read TZ itself; the zone is loaded once per process.
     static const bool loaded = (tzset(), true);
     (void)loaded;
     std::int64_t micros = utc.microsecondsSinceEpoch();
-    std::int64_t seconds = micros / kMicrosPerSecond;
-    if (micros % kMicrosPerSecond < 0) --seconds;
+    std::int64_t seconds = micros / TimeSpan::kMicrosPerSecond;
+    if (micros % TimeSpan::kMicrosPerSecond < 0) --seconds;
     const auto when = static_cast<std::time_t>(seconds);
     std::tm local{};
     // Out of the C library's range: no better guess than UTC.
     if (localtime_r(&when, &local) == nullptr) return {};
-    return TimeSpan::fromMicroseconds(static_cast<std::int64_t>(local.tm_gmtoff) * kMicrosPerSecond);
+    return TimeSpan::fromMicroseconds(static_cast<std::int64_t>(local.tm_gmtoff) *
+                                      TimeSpan::kMicrosPerSecond);
 }
 
 } // namespace

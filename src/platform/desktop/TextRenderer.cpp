@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 // Frames a label may go undrawn before it is freed (a changing counter makes a new one each frame).
-constexpr std::uint64_t kIdleFrames = 120;
+constexpr std::uint64_t kIdleTextFrames = 120;
 // Glyph heights are clamped to this range so a wild font size cannot exhaust memory.
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
@@ -96,7 +96,7 @@ void TextRenderer::endFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = labels_.begin(); it != labels_.end();) {
-        if (frame_ - it->second.lastUsedFrame > kIdleFrames) {
+        if (frame_ - it->second.lastUsedFrame > kIdleTextFrames) {
             glDeleteTextures(1, &it->second.texture);
             it = labels_.erase(it);
         } else {

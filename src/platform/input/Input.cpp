@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-Input* state() { return Engine::exists() ? &Engine::current().input() : nullptr; }
+Input* inputState() { return Engine::exists() ? &Engine::current().input() : nullptr; }
 
 bool keyIn(const std::vector<std::string>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -18,27 +18,27 @@ constexpr float kMouseXUnitsPerScreen = 36.0f;
 } // namespace
 
 bool Input::getMouseButtonDown(int button) {
-    const Input* s = state();
+    const Input* s = inputState();
     return button == 0 && s && s->down_;
 }
 
 bool Input::getMouseButton(int button) {
-    const Input* s = state();
+    const Input* s = inputState();
     return button == 0 && s && (s->held_ || s->heldDuringFrame_);
 }
 
 bool Input::getMouseButtonUp(int button) {
-    const Input* s = state();
+    const Input* s = inputState();
     return button == 0 && s && s->up_;
 }
 
 Vec2 Input::mousePosition() {
-    const Input* s = state();
+    const Input* s = inputState();
     return s ? s->position_ : Vec2(0.0f);
 }
 
 float Input::getAxis(std::string_view name) {
-    const Input* s = state();
+    const Input* s = inputState();
     if (!s) return 0.0f;
     if (name == "Mouse X")
         return s->deltaX_ / static_cast<float>(std::max(1, Screen::width())) * kMouseXUnitsPerScreen;
@@ -55,17 +55,17 @@ float Input::getAxis(std::string_view name) {
 }
 
 bool Input::getKey(std::string_view key) {
-    const Input* s = state();
+    const Input* s = inputState();
     return s && s->keyHeld(key);
 }
 
 bool Input::getKeyDown(std::string_view key) {
-    const Input* s = state();
+    const Input* s = inputState();
     return s && s->keyWentDown(key);
 }
 
 bool Input::getKeyUp(std::string_view key) {
-    const Input* s = state();
+    const Input* s = inputState();
     return s && s->keyWentUp(key);
 }
 
@@ -78,19 +78,19 @@ bool Input::keyWentDown(std::string_view key) const { return keyIn(keysDown_, ke
 bool Input::keyWentUp(std::string_view key) const { return keyIn(keysUp_, key); }
 
 void Input::injectPress(Vec2 screenPosition) {
-    if (Input* s = state()) s->queuePress(screenPosition);
+    if (Input* s = inputState()) s->queuePress(screenPosition);
 }
 
 void Input::injectMove(Vec2 screenPosition) {
-    if (Input* s = state()) s->queueMove(screenPosition);
+    if (Input* s = inputState()) s->queueMove(screenPosition);
 }
 
 void Input::injectRelease() {
-    if (Input* s = state()) s->queueRelease();
+    if (Input* s = inputState()) s->queueRelease();
 }
 
 void Input::injectKey(std::string key, bool down) {
-    if (Input* s = state()) s->queueKey(std::move(key), down);
+    if (Input* s = inputState()) s->queueKey(std::move(key), down);
 }
 
 void Input::queuePress(Vec2 screenPosition) { queue_.push_back({Pending::Kind::Press, screenPosition, {}}); }

@@ -27,7 +27,7 @@ constexpr std::size_t kRecentLimit = 4096;
 
 // The worker object itself is touched by the main thread only; the worker learns nothing of it
 // but the lock, so a callback that waits for its own check never reads a thread being assigned.
-struct State {
+struct AnalyticsState {
     std::mutex mutex;
     std::condition_variable finished;
     std::thread worker;
@@ -37,7 +37,7 @@ struct State {
     std::vector<std::string> recent;
     bool reportedFailure = false;
 
-    ~State() { join(); }
+    ~AnalyticsState() { join(); }
 
     void join() {
         std::unique_lock lock(mutex);
@@ -49,8 +49,8 @@ struct State {
     }
 };
 
-State& state() {
-    static State instance;
+AnalyticsState& analyticsState() {
+    static AnalyticsState instance;
     return instance;
 }
 
@@ -69,7 +69,7 @@ AnalyticsClient::DependencyStatus runCheck(const fs::path& directory) {
 }
 
 void write(std::string_view name, const nlohmann::ordered_json* params) {
-    State& s = state();
+    AnalyticsState& s = analyticsState();
     {
         std::lock_guard lock(s.mutex);
         if (s.recent.size() >= kRecentLimit)
@@ -110,7 +110,7 @@ std::string_view AnalyticsClient::toString(DependencyStatus status) {
 }
 
 void AnalyticsClient::checkDependenciesAsync(std::function<void(DependencyStatus)> done) {
-    State& s = state();
+    AnalyticsState& s = analyticsState();
     s.join();
     // The directory is resolved here: Storage is main-thread state, the worker gets a copy.
     fs::path directory = Storage::dataDirectory();
@@ -138,14 +138,14 @@ void AnalyticsClient::checkDependenciesAsync(std::function<void(DependencyStatus
 }
 
 void AnalyticsClient::runChecksInline(bool inlineChecks) {
-    State& s = state();
+    AnalyticsState& s = analyticsState();
     s.join();
     s.inlineChecks = inlineChecks;
 }
 
-void AnalyticsClient::waitForStartupCheck() { state().join(); }
+void AnalyticsClient::waitForStartupCheck() { analyticsState().join(); }
 
-void AnalyticsClient::shutdown() { state().join(); }
+void AnalyticsClient::shutdown() { analyticsState().join(); }
 
 void AnalyticsClient::logEvent(std::string_view name) { write(name, nullptr); }
 
@@ -157,7 +157,7 @@ void AnalyticsClient::logEvent(std::string_view name, const std::vector<Paramete
 }
 
 std::vector<std::string> AnalyticsClient::takeRecentEvents() {
-    State& s = state();
+    AnalyticsState& s = analyticsState();
     std::vector<std::string> events;
     std::lock_guard lock(s.mutex);
     events.swap(s.recent);
@@ -165,7 +165,7 @@ std::vector<std::string> AnalyticsClient::takeRecentEvents() {
 }
 
 void AnalyticsClient::reset() {
-    State& s = state();
+    AnalyticsState& s = analyticsState();
     s.join();
     std::lock_guard lock(s.mutex);
     s.recent.clear();

@@ -35,11 +35,11 @@ fs::path defaultRoot() {
     return beside;
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+                                              [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 bool hasExtension(const fs::path& file, std::initializer_list<std::string_view> extensions) {

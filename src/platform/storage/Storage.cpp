@@ -59,7 +59,7 @@ fs::path defaultDataDirectory() {
     return fs::current_path() / "pawhouse-data";
 }
 
-std::string describeErrno(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 void setError(std::string* error, const std::string& message) {
     if (error != nullptr) *error = message;
@@ -233,13 +233,13 @@ std::optional<std::string> readOnce(const fs::path& file, ReadFailure& failure, 
         // A name that is there (a dangling link, say) is not a missing file.
         const bool absent = error == ENOENT && calls().lstat(file.c_str(), &link) != 0;
         fail(absent ? ReadFailure::Kind::Missing : ReadFailure::Kind::Unreadable, error, "open",
-             describeErrno(error));
+             errnoText(error));
         return std::nullopt;
     }
     struct stat info {};
     std::optional<std::string> content;
     if (calls().fstat(fd, &info) != 0) {
-        fail(ReadFailure::Kind::Unreadable, errno, "read", describeErrno(errno));
+        fail(ReadFailure::Kind::Unreadable, errno, "read", errnoText(errno));
     } else if (!S_ISREG(info.st_mode)) {
         failure.type = ReadFailure::typeName(info.st_mode);
         fail(ReadFailure::Kind::NotRegular, 0, "read", "not a regular file (" + failure.type + ")");
@@ -254,7 +254,7 @@ std::optional<std::string> readOnce(const fs::path& file, ReadFailure& failure, 
             const ssize_t count = calls().read(fd, buffer, sizeof buffer);
             if (count < 0 && errno == EINTR && ++interrupted < kInterruptedTries) continue;
             if (count < 0) {
-                fail(ReadFailure::Kind::Unreadable, errno, "read", describeErrno(errno));
+                fail(ReadFailure::Kind::Unreadable, errno, "read", errnoText(errno));
                 content.reset();
                 break;
             }
@@ -276,13 +276,13 @@ std::optional<std::string> readOnce(const fs::path& file, ReadFailure& failure, 
 bool syncFolder(const fs::path& directory, std::string* error) {
     const int dirFd = openRetrying(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dirFd < 0) {
-        setError(error, "cannot sync " + directory.string() + ": " + describeErrno(errno));
+        setError(error, "cannot sync " + directory.string() + ": " + errnoText(errno));
         return false;
     }
     const bool synced = fsyncRetrying(dirFd) == 0;
     const int syncError = errno;
     closeChecked(dirFd);
-    if (!synced) setError(error, "cannot sync " + directory.string() + ": " + describeErrno(syncError));
+    if (!synced) setError(error, "cannot sync " + directory.string() + ": " + errnoText(syncError));
     return synced;
 }
 
@@ -306,7 +306,7 @@ bool readOnceAt(int fd, std::size_t expected, Storage::ReadBack& back) {
         const ssize_t count =
             calls().pread(fd, back.storage.data() + back.size, room, static_cast<off_t>(back.size));
         if (count < 0 && errno == EINTR && ++interrupted < kInterruptedTries) continue;
-        if (count < 0) return fail(ReadFailure::Kind::Unreadable, errno, describeErrno(errno));
+        if (count < 0) return fail(ReadFailure::Kind::Unreadable, errno, errnoText(errno));
         back.size += static_cast<std::size_t>(count);
         if (back.size > Storage::kRecordLimit)
             return fail(ReadFailure::Kind::TooLarge, 0,
@@ -372,7 +372,7 @@ bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, s
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        setError(error, "cannot write " + target.string() + ": " + describeErrno(errno));
+        setError(error, "cannot write " + target.string() + ": " + errnoText(errno));
         return false;
     }
     bool written = writeAll(fd, bytes);
@@ -389,12 +389,12 @@ bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, s
     const int closeError = errno;
     if (!written || !closed) {
         setError(error,
-                 "cannot write " + target.string() + ": " + describeErrno(written ? closeError : writeError));
+                 "cannot write " + target.string() + ": " + errnoText(written ? closeError : writeError));
         calls().unlinkat(place.folder, temporary.c_str(), 0);
         return false;
     }
     if (renameRetrying(place.folder, temporary.c_str(), place.target.c_str()) != 0) {
-        setError(error, "cannot replace " + target.string() + ": " + describeErrno(errno));
+        setError(error, "cannot replace " + target.string() + ": " + errnoText(errno));
         calls().unlinkat(place.folder, temporary.c_str(), 0);
         return false;
     }
@@ -494,7 +494,7 @@ std::optional<std::string> Storage::checkWritableDirectory(const fs::path& direc
     if (fd < 0) {
         const int writeError = errno;
         std::string problem =
-            "cannot write in the data folder " + directory.string() + ": " + describeErrno(writeError);
+            "cannot write in the data folder " + directory.string() + ": " + errnoText(writeError);
         if (writeError == EACCES || writeError == EPERM)
             problem += "; " + ReadFailure::permissionHint(directory);
         return problem;
@@ -515,7 +515,7 @@ void Storage::removeStaleTemporaries(const fs::path& target) {
         const fs::path stale = directory / name;
         if (calls().unlink(stale.c_str()) != 0 && errno != ENOENT)
             std::fprintf(stderr, "pawhouse: cannot remove stale file %s: %s\n", stale.c_str(),
-                         describeErrno(errno).c_str());
+                         errnoText(errno).c_str());
     }
 }
 
@@ -536,7 +536,7 @@ bool Storage::appendLine(const fs::path& file, std::string_view line, std::strin
     ignoreFileSizeSignal();
     const int fd = openToAppend(file);
     if (fd < 0) {
-        setError(error, "cannot open " + file.string() + ": " + describeErrno(errno));
+        setError(error, "cannot open " + file.string() + ": " + errnoText(errno));
         return false;
     }
     std::string bytes;
@@ -548,8 +548,8 @@ bool Storage::appendLine(const fs::path& file, std::string_view line, std::strin
     const bool closed = closeChecked(fd);
     const int closeError = errno;
     if (!written || !closed) {
-        setError(error, "cannot append to " + file.string() + ": " +
-                            describeErrno(written ? closeError : writeError));
+        setError(error,
+                 "cannot append to " + file.string() + ": " + errnoText(written ? closeError : writeError));
         return false;
     }
     return true;

@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-struct Place {
+struct Spot {
     Selectable* widget;
     Vec2 centre;
     float height;
@@ -36,23 +36,23 @@ bool hitLandsIn(const GameObject& object, Vec2 screen, const std::vector<Canvas*
 
 // Rows from top to bottom: a widget whose centre lies within half a height of the row's first
 // one shares its row; each row reads left to right.
-std::vector<Selectable*> readingOrder(std::vector<Place> places) {
+std::vector<Selectable*> readingOrder(std::vector<Spot> places) {
     std::stable_sort(places.begin(), places.end(),
-                     [](const Place& a, const Place& b) { return a.centre.y > b.centre.y; });
+                     [](const Spot& a, const Spot& b) { return a.centre.y > b.centre.y; });
     std::vector<Selectable*> out;
     std::size_t rowStart = 0;
     while (rowStart < places.size()) {
-        const Place& first = places[rowStart];
+        const Spot& first = places[rowStart];
         std::size_t rowEnd = rowStart + 1;
         while (rowEnd < places.size()) {
-            const Place& p = places[rowEnd];
+            const Spot& p = places[rowEnd];
             const float tolerance = 0.5f * std::min(first.height, p.height);
             if (first.centre.y - p.centre.y > tolerance) break;
             ++rowEnd;
         }
         std::stable_sort(places.begin() + static_cast<long>(rowStart),
                          places.begin() + static_cast<long>(rowEnd),
-                         [](const Place& a, const Place& b) { return a.centre.x < b.centre.x; });
+                         [](const Spot& a, const Spot& b) { return a.centre.x < b.centre.x; });
         for (std::size_t i = rowStart; i < rowEnd; ++i)
             out.push_back(places[i].widget);
         rowStart = rowEnd;
@@ -82,7 +82,7 @@ bool FocusNavigator::reachable(const GameObject& object, const std::vector<Canva
 }
 
 std::vector<Selectable*> FocusNavigator::order(const std::vector<Canvas*>& canvases) {
-    std::vector<Place> places;
+    std::vector<Spot> places;
     for (const Canvas* canvas : canvases) {
         const Letterbox box = canvas->letterbox();
         WidgetWalker::walk(*canvas, [&](const WidgetVisit& visit) {

@@ -65,7 +65,7 @@ MeshKit::Shape curl() {
             MeshKit::torus(0.5f, 0.24f, 12, 5)};
 }
 
-Color mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+Color mixClamped(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 float smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -117,7 +117,7 @@ DogMeshes::MeshPtr DogMeshes::torso(const DogLook& look) {
     // The front of the torso fades into the belly colour (the shiba's white chest).
     kit.add(ball(), blob(DogRig::kTorsoCentre, DogRig::kTorsoRadii), [&look](const Vec3&, const Vec3& n) {
         const float front = smooth(0.3f, 0.8f, -n.z) * (1.0f - smooth(0.3f, 0.8f, n.y));
-        return mix(look.coat, look.belly, front * 0.9f);
+        return mixClamped(look.coat, look.belly, front * 0.9f);
     });
     return kit.share(look.name + "Torso");
 }
@@ -151,7 +151,7 @@ DogMeshes::MeshPtr DogMeshes::head(const DogLook& look) {
         // The shiba's lower face is cream up to just below the eyes.
         const float low = 1.0f - smooth(-0.2f, 0.05f, p.y - c.y);
         const float front = smooth(-0.1f, 0.4f, -n.z);
-        return mix(look.coat, look.cheeks, low * front);
+        return mixClamped(look.coat, look.cheeks, low * front);
     });
     const float s = 1.0f;
     for (float side : {-s, s}) {
@@ -249,7 +249,7 @@ DogMeshes::MeshPtr DogMeshes::restingEye() {
 DogMeshes::MeshPtr DogMeshes::arm(const DogLook& look, float side) {
     MeshKit kit;
     const auto paint = [&look](const Vec3& p, const Vec3&) {
-        return mix(look.coat, look.paws, smooth(-0.72f, -0.86f, p.y));
+        return mixClamped(look.coat, look.paws, smooth(-0.72f, -0.86f, p.y));
     };
     kit.add(pill(),
             MeshKit::place(Vec3(side * 0.08f, -0.45f, 0.0f), Vec3(0.0f, 0.0f, side * 10.0f),
@@ -281,7 +281,7 @@ DogMeshes::MeshPtr DogMeshes::tail(const DogLook& look) {
         chain(kit, path, 0.22f, 0.13f, 3, [&look, inner](const Vec3& p, const Vec3& n) {
             const float in = smooth(0.1f, 0.6f, glm::dot(n, glm::normalize(inner - p)));
             const float tip = smooth(-0.1f, -0.22f, p.z) * smooth(0.8f, 0.7f, p.y);
-            return mix(look.coat, look.tailTip, std::max(in, tip));
+            return mixClamped(look.coat, look.tailTip, std::max(in, tip));
         });
     }
     return kit.share(look.name + "Tail");

@@ -41,8 +41,8 @@ MeshPtr turned(const MeshPtr& mesh) {
     return copy;
 }
 
-GameObject& piece(Scene& scene, GameObject& parent, std::string name, const MeshPtr& mesh,
-                  std::shared_ptr<Material> material, const Vec3& at) {
+GameObject& figurePiece(Scene& scene, GameObject& parent, std::string name, const MeshPtr& mesh,
+                        std::shared_ptr<Material> material, const Vec3& at) {
     GameObject& o = scene.createObject(std::move(name), &parent);
     o.transform().setLocalPosition(turned(at));
     o.addComponent<platform::MeshFilter>().mesh = turned(mesh);
@@ -96,24 +96,27 @@ GameObject& DogFigure::build(Scene& scene, GameObject& parent, std::string name,
     GameObject& effects = scene.createObject(DogRig::kEffects, &model);
     auto shade = flat(look.name + "Shadow", Color(0.1f, 0.05f, 0.0f, 0.22f));
     shade->unlit = true;
-    piece(scene, effects, "Shadow", DogMeshes::shadow(), shade, Vec3(0.0f, 0.02f, 0.0f));
+    figurePiece(scene, effects, "Shadow", DogMeshes::shadow(), shade, Vec3(0.0f, 0.02f, 0.0f));
     scene.createObject(DogRig::kVolumes, &model);
 
     GameObject& body =
-        piece(scene, model, DogRig::kBody, DogMeshes::torso(look), looks.coat, DogRig::kBodyPivot);
-    piece(scene, model, DogRig::kHead, DogMeshes::head(look), looks.head, DogRig::kHeadPivot);
+        figurePiece(scene, model, DogRig::kBody, DogMeshes::torso(look), looks.coat, DogRig::kBodyPivot);
+    figurePiece(scene, model, DogRig::kHead, DogMeshes::head(look), looks.head, DogRig::kHeadPivot);
     GameObject& eye =
-        piece(scene, model, DogRig::kEye, DogMeshes::brows(look), looks.detail, DogRig::kHeadPivot);
-    piece(scene, model, DogRig::kRightArm, DogMeshes::arm(look, -1.0f), looks.coat, DogRig::kRightShoulder);
-    piece(scene, model, DogRig::kLeftArm, DogMeshes::arm(look, 1.0f), looks.coat, DogRig::kLeftShoulder);
-    piece(scene, model, DogRig::kRightLeg, DogMeshes::leg(look), looks.coat, DogRig::kRightHip);
-    piece(scene, model, DogRig::kLeftLeg, DogMeshes::leg(look), looks.coat, DogRig::kLeftHip);
-    piece(scene, model, DogRig::kTail, DogMeshes::tail(look), looks.coat, DogRig::kTailRoot);
+        figurePiece(scene, model, DogRig::kEye, DogMeshes::brows(look), looks.detail, DogRig::kHeadPivot);
+    figurePiece(scene, model, DogRig::kRightArm, DogMeshes::arm(look, -1.0f), looks.coat,
+                DogRig::kRightShoulder);
+    figurePiece(scene, model, DogRig::kLeftArm, DogMeshes::arm(look, 1.0f), looks.coat,
+                DogRig::kLeftShoulder);
+    figurePiece(scene, model, DogRig::kRightLeg, DogMeshes::leg(look), looks.coat, DogRig::kRightHip);
+    figurePiece(scene, model, DogRig::kLeftLeg, DogMeshes::leg(look), looks.coat, DogRig::kLeftHip);
+    figurePiece(scene, model, DogRig::kTail, DogMeshes::tail(look), looks.coat, DogRig::kTailRoot);
 
     GameObject& hip = scene.createObject("Hip", &body);
     hip.transform().setLocalPosition(turned(DogRig::kHipInBody));
     for (int i = 0; i < 3; ++i)
-        piece(scene, hip, "Belly" + std::to_string(i), DogMeshes::hipPart(look, i), looks.detail, Vec3(0.0f));
+        figurePiece(scene, hip, "Belly" + std::to_string(i), DogMeshes::hipPart(look, i), looks.detail,
+                    Vec3(0.0f));
     // The eyes look along their own +z, which is now the dog's forward.
     const Vec3 eyes[2] = {DogRig::kRightEye, DogRig::kLeftEye};
     for (int i = 0; i < 2; ++i) {

@@ -76,7 +76,7 @@ std::shared_ptr<const platform::Mesh> lawn(float width, float depth) {
     return kit.share("Lawn");
 }
 
-void camera(Scene& scene) {
+void arenaCamera(Scene& scene) {
     GameObject& o = scene.createObject("Main Camera");
     o.tag = "MainCamera";
     // The pet keeps it 6 above and 2 behind itself; tipped down so the pet sits mid-screen.
@@ -89,7 +89,7 @@ void camera(Scene& scene) {
     c.backgroundColor = Color(0.55f, 0.78f, 0.55f, 1.0f);
 }
 
-void lights(Scene& scene) {
+void arenaLights(Scene& scene) {
     GameObject& sun = scene.createObject("Light");
     sun.transform().setEulerAngles(Vec3(55.0f, -30.0f, 0.0f));
     sun.addComponent<platform::Light>(Color(1.0f, 0.97f, 0.9f, 1.0f), 0.85f);
@@ -101,8 +101,8 @@ void lights(Scene& scene) {
 } // namespace
 
 void HideArena::build(Scene& scene) {
-    camera(scene);
-    lights(scene);
+    arenaCamera(scene);
+    arenaLights(scene);
     GameObject& yard = scene.createObject("Yard");
     GameObject& floor = scene.createObject("Floor", &yard);
     const float width = 2.0f * kHalfWidth;

@@ -34,7 +34,7 @@ constexpr Vec3 kBotStarts[] = {{-9.0f, 0.0f, 6.0f}, {9.0f, 0.0f, 6.0f},    {-10.
                                {9.0f, 0.0f, -6.0f}, {-3.0f, 0.0f, -12.0f}, {6.0f, 0.0f, -17.0f}};
 constexpr Vec3 kSeekerStart{-2.0f, 0.0f, -1.5f};
 
-std::shared_ptr<Material> glow(std::string name, Color color) {
+std::shared_ptr<Material> castGlow(std::string name, Color color) {
     auto m = std::make_shared<Material>(std::move(name), color);
     m->unlit = true;
     return m;
@@ -61,7 +61,7 @@ void walker(GameObject& o, int layer) {
 
 // A flat view cone on the floor below the dog's centre; the cone's object starts hidden.
 LineOfSight& cone(Scene& scene, GameObject& dog, float radius, float angle, int targets, Color color) {
-    GameObject& o = shape(scene, dog, "lineOfSight", nullptr, glow("ViewCone", color));
+    GameObject& o = shape(scene, dog, "lineOfSight", nullptr, castGlow("ViewCone", color));
     o.transform().setLocalPosition(Vec3(0.0f, 0.05f - HideCast::kBodyHeight, 0.0f));
     auto& sight = o.addComponent<LineOfSight>();
     sight.viewRadius = radius;
@@ -122,7 +122,7 @@ void bots(Scene& scene) {
     GameObject& prints = scene.createObject("FootPrints");
     const auto printMesh = pawPrint();
     const auto markMesh = caughtMark();
-    const auto markLook = glow("Caught", Color(1.0f));
+    const auto markLook = castGlow("Caught", Color(1.0f));
     const DogLook look = DogFigure::blank();
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
@@ -136,7 +136,7 @@ void bots(Scene& scene) {
         shape(scene, bot, "CaughtMark", markMesh, markLook).setActive(false);
         bot.addComponent<BotScript>();
 
-        GameObject& print = shape(scene, prints, "FootPrint" + n, printMesh, glow("Print", Color(1.0f)));
+        GameObject& print = shape(scene, prints, "FootPrint" + n, printMesh, castGlow("Print", Color(1.0f)));
         print.transform().setPosition(kBotStarts[i] + Vec3(0.0f, CreateDogFootPrintScript::kHeight, 0.0f));
         print.addComponent<FootPrintFade>();
         bot.addComponent<CreateDogFootPrintScript>().FootPrint = &print;
@@ -155,7 +155,8 @@ SeekerScript& seeker(Scene& scene) {
     if (GameObject* head = model.find("Head")) {
         const auto horn = std::make_shared<const platform::Mesh>(MeshKit::cone(0.18f, 0.7f, 12));
         for (float side : {-1.0f, 1.0f}) {
-            GameObject& h = shape(scene, *head, "Horn", horn, glow("Horn", Color(0.2f, 0.05f, 0.08f, 1.0f)));
+            GameObject& h =
+                shape(scene, *head, "Horn", horn, castGlow("Horn", Color(0.2f, 0.05f, 0.08f, 1.0f)));
             h.transform().setLocalPosition(Vec3(0.55f * side, 1.7f, 0.0f));
             h.transform().setLocalEulerAngles(Vec3(0.0f, 0.0f, -20.0f * side));
         }

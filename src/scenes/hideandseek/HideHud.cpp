@@ -22,7 +22,7 @@ using platform::Vec2;
 
 namespace {
 
-const Color kWhite(1.0f);
+const Color kHideWhite(1.0f);
 
 Image& timerBar(Scene& scene, GameObject& root) {
     Image& bar =
@@ -37,7 +37,7 @@ Image& timerBar(Scene& scene, GameObject& root) {
 
 Text& secondsLeft(Scene& scene, Image& bar) {
     Text& seconds = UiFactory::text(scene, bar.gameObject(), "playTimeText", UiFactory::kStretch, Vec2(0.0f),
-                                    Vec2(0.0f), "30", 60, kWhite);
+                                    Vec2(0.0f), "30", 60, kHideWhite);
     seconds.bold = true;
     return seconds;
 }
@@ -56,7 +56,7 @@ platform::Button& roleButton(Scene& scene, GameObject& root, const char* name, f
                                       Vec2(220.0f, 220.0f), icon);
     picture.raycastTarget = false;
     Text& caption = UiFactory::text(scene, b.gameObject(), "Text", UiFactory::kCentre, Vec2(0.0f, -125.0f),
-                                    Vec2(360.0f, 110.0f), label, 84, kWhite);
+                                    Vec2(360.0f, 110.0f), label, 84, kHideWhite);
     caption.bold = true;
     return b;
 }
@@ -104,7 +104,7 @@ void HideHud::build(Scene& scene, HideAndSeekController& controller, PlayerScrip
     controller.playTimeText = &secondsLeft(scene, *controller.PlayBackgroundImage);
 
     Text& digits = UiFactory::text(scene, root, "waitTimeText", UiFactory::kCentre, Vec2(0.0f, 200.0f),
-                                   Vec2(600.0f, 400.0f), "3", 320, kWhite);
+                                   Vec2(600.0f, 400.0f), "3", 320, kHideWhite);
     digits.bold = true;
     digits.gameObject().setActive(false);
     controller.waitTimeText = &digits;

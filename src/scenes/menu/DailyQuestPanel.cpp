@@ -21,8 +21,6 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk = UiFactory::kInk;
-const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
 const Color kRowTint(1.0f, 0.95f, 0.86f, 1.0f);
 const Color kClaimGreen(0.36f, 0.76f, 0.44f, 1.0f);
 const Color kDoubleOrange(1.0f, 0.6f, 0.22f, 1.0f);
@@ -30,20 +28,15 @@ const Color kDoubleOrange(1.0f, 0.6f, 0.22f, 1.0f);
 constexpr Vec2 kRowSize(940.0f, 132.0f);
 constexpr float kRowPitch = 146.0f;
 
-Image& decoration(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size,
-                  const char* picture, Color color = Color(1.0f)) {
-    return UiFactory::decoration(scene, parent, name, UiFactory::kCentre, position, size, picture, color);
-}
-
 // One row, its parts at the child indices the panel script reads: 0 name, 1 reward area
 // (0 amount, 1 coin, 2 claimed tick), 2 claim, 3 claim doubled.
 void questRow(Scene& scene, GameObject& content, int index, float y) {
-    Image& row = decoration(scene, content, ("Quest" + std::to_string(index)).c_str(), Vec2(0.0f, y),
-                            kRowSize, "Images/UI/panel.png", kRowTint);
+    Image& row = UiFactory::centredDecoration(scene, content, ("Quest" + std::to_string(index)).c_str(),
+                                              Vec2(0.0f, y), kRowSize, "Images/UI/panel.png", kRowTint);
     GameObject& o = row.gameObject();
 
     Text& name = UiFactory::text(scene, o, "Name", UiFactory::kCentre, Vec2(-262.0f, 0.0f),
-                                 Vec2(380.0f, 120.0f), "", 34, kInk);
+                                 Vec2(380.0f, 120.0f), "", 34, UiFactory::kInk);
     name.alignment = platform::TextAnchor::MiddleLeft;
     name.bold = true;
 
@@ -51,11 +44,13 @@ void questRow(Scene& scene, GameObject& content, int index, float y) {
         UiFactory::rect(scene, o, "Reward", UiFactory::kCentre, Vec2(10.0f, 0.0f), Vec2(160.0f, 110.0f))
             .gameObject();
     Text& amount = UiFactory::text(scene, reward, "Amount", UiFactory::kCentre, Vec2(34.0f, 0.0f),
-                                   Vec2(92.0f, 60.0f), "150", 38, kInk);
+                                   Vec2(92.0f, 60.0f), "150", 38, UiFactory::kInk);
     amount.bold = true;
-    decoration(scene, reward, "Coin", Vec2(-44.0f, 0.0f), Vec2(64.0f, 64.0f), "Images/UI/coin.png");
+    UiFactory::centredDecoration(scene, reward, "Coin", Vec2(-44.0f, 0.0f), Vec2(64.0f, 64.0f),
+                                 "Images/UI/coin.png");
     // Stamped over the coin, so a taken reward reads at a glance and the amount stays clear.
-    decoration(scene, reward, "Tick", Vec2(-44.0f, 0.0f), Vec2(72.0f, 72.0f), "Images/UI/tick.png")
+    UiFactory::centredDecoration(scene, reward, "Tick", Vec2(-44.0f, 0.0f), Vec2(72.0f, 72.0f),
+                                 "Images/UI/tick.png")
         .gameObject()
         .setActive(false);
 
@@ -65,25 +60,27 @@ void questRow(Scene& scene, GameObject& content, int index, float y) {
     Button& twice = UiFactory::button(scene, o, "ClaimDouble", UiFactory::kCentre, Vec2(372.0f, 0.0f),
                                       Vec2(164.0f, 92.0f), "Images/UI/button.png", "\u00d72", kDoubleOrange);
     twice.interactable = false;
-    decoration(scene, twice.gameObject(), "AdMark", Vec2(62.0f, 34.0f), Vec2(52.0f, 52.0f),
-               "Images/UI/play_ad.png");
+    UiFactory::centredDecoration(scene, twice.gameObject(), "AdMark", Vec2(62.0f, 34.0f), Vec2(52.0f, 52.0f),
+                                 "Images/UI/play_ad.png");
 }
 
 } // namespace
 
 DailyQuestPanelScript& DailyQuestPanel::build(Scene& scene, GameObject& holder) {
     // The shade takes every touch, so the HUD behind stays still while the list is open.
-    UiFactory::image(scene, holder, "Shade", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "", kShade);
+    UiFactory::image(scene, holder, "Shade", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",
+                     UiFactory::kShade);
     GameObject& card = UiFactory::image(scene, holder, "Card", UiFactory::kCentre, Vec2(0.0f, -40.0f),
                                         Vec2(1000.0f, 1640.0f), "Images/UI/panel.png")
                            .gameObject();
     Text& title = UiFactory::text(scene, card, "Title", UiFactory::kTop, Vec2(0.0f, -90.0f),
-                                  Vec2(700.0f, 100.0f), "Daily Quests", 64, kInk);
+                                  Vec2(700.0f, 100.0f), "Daily Quests", 64, UiFactory::kInk);
     title.bold = true;
-    decoration(scene, card, "TitleIcon", Vec2(-330.0f, 730.0f), Vec2(96.0f, 96.0f), "Images/UI/quest.png");
+    UiFactory::centredDecoration(scene, card, "TitleIcon", Vec2(-330.0f, 730.0f), Vec2(96.0f, 96.0f),
+                                 "Images/UI/quest.png");
     Text& hint =
         UiFactory::text(scene, card, "Hint", UiFactory::kTop, Vec2(0.0f, -160.0f), Vec2(860.0f, 50.0f),
-                        "Finish a quest, then claim its coins. New quests daily!", 28, kInk);
+                        "Finish a quest, then claim its coins. New quests daily!", 28, UiFactory::kInk);
     hint.bold = false;
 
     auto& script = holder.addComponent<DailyQuestPanelScript>();

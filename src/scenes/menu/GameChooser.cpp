@@ -20,8 +20,7 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk = UiFactory::kInk;
-const Color kCard(1.0f, 0.99f, 0.96f, 0.98f);
+const Color kChooserCard(1.0f, 0.99f, 0.96f, 0.98f);
 
 struct Tile {
     const char* button;
@@ -39,19 +38,14 @@ const Tile kTiles[5] = {
      &GamePanelScript::HideAndSeekButton},
 };
 
-Image& decoration(Scene& scene, GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                  const std::string& picture) {
-    return UiFactory::decoration(scene, parent, name, UiFactory::kCentre, at, size, picture);
-}
-
 // A tile: the game's picture over its name, the whole tile one button.
 Button& tile(Scene& scene, GameObject& card, const Tile& t, Vec2 at) {
     Button& b = UiFactory::button(scene, card, t.button, UiFactory::kCentre, at, Vec2(400.0f, 390.0f),
                                   "Images/UI/panel.png", "", t.tint);
-    decoration(scene, b.gameObject(), "Picture", Vec2(0.0f, 35.0f), Vec2(270.0f, 270.0f),
-               std::string(t.game->picture));
+    UiFactory::centredDecoration(scene, b.gameObject(), "Picture", Vec2(0.0f, 35.0f), Vec2(270.0f, 270.0f),
+                                 std::string(t.game->picture));
     Text& name = UiFactory::text(scene, b.gameObject(), "Name", UiFactory::kCentre, Vec2(0.0f, -145.0f),
-                                 Vec2(380.0f, 80.0f), std::string(t.game->title), 54, kInk);
+                                 Vec2(380.0f, 80.0f), std::string(t.game->title), 54, UiFactory::kInk);
     name.bold = true;
     return b;
 }
@@ -65,8 +59,8 @@ GamePanelScript& GameChooser::build(Scene& scene, GameObject& playPanel) {
     Button& play = UiFactory::button(scene, playPanel, "PlayGamesButton", UiFactory::kBottom,
                                      Vec2(0.0f, 150.0f), Vec2(440.0f, 170.0f), "Images/UI/button.png",
                                      "     Play", Color(0.64f, 0.48f, 0.98f, 1.0f));
-    decoration(scene, play.gameObject(), "Icon", Vec2(-120.0f, 0.0f), Vec2(120.0f, 120.0f),
-               "Images/UI/icon_play.png");
+    UiFactory::centredDecoration(scene, play.gameObject(), "Icon", Vec2(-120.0f, 0.0f), Vec2(120.0f, 120.0f),
+                                 "Images/UI/icon_play.png");
     chooser.PlayGamesButton = &play;
 
     // A shade that takes every touch, so the HUD below stays out of reach while choosing.
@@ -74,10 +68,10 @@ GamePanelScript& GameChooser::build(Scene& scene, GameObject& playPanel) {
                                     Vec2(0.0f), Vec2(0.0f), "", Color(0.08f, 0.05f, 0.16f, 0.4f));
     GameObject& panel = shade.gameObject();
     Image& card = UiFactory::image(scene, panel, "Card", UiFactory::kCentre, Vec2(0.0f, -20.0f),
-                                   Vec2(940.0f, 1500.0f), "Images/UI/panel.png", kCard);
+                                   Vec2(940.0f, 1500.0f), "Images/UI/panel.png", kChooserCard);
     GameObject& c = card.gameObject();
     Text& title = UiFactory::text(scene, c, "Title", UiFactory::kTop, Vec2(0.0f, -110.0f),
-                                  Vec2(700.0f, 120.0f), "Mini Games", 84, kInk);
+                                  Vec2(700.0f, 120.0f), "Mini Games", 84, UiFactory::kInk);
     title.bold = true;
     const Vec2 places[5] = {
         {-215.0f, 340.0f}, {215.0f, 340.0f}, {-215.0f, -70.0f}, {215.0f, -70.0f}, {0.0f, -480.0f}};

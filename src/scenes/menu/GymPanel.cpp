@@ -16,9 +16,6 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk = UiFactory::kInk;
-const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
-
 struct Move {
     Button* ExerciseScript::*field;
     const char* name;
@@ -36,29 +33,23 @@ constexpr Move kMoves[5] = {
     {&ExerciseScript::Dance2Button, "Dance2Button", "Images/UI/dance_disco.png", "Disco", true},
 };
 
-// A picture that only decorates: the press goes through to the button under it.
-void decoration(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size,
-                const char* picture) {
-    UiFactory::image(scene, parent, name, UiFactory::kCentre, position, size, picture).raycastTarget = false;
-}
-
 // Child 0 the caption, child 1 (lockable moves only) the lock mark with the ad sign.
 Button& moveButton(Scene& scene, GameObject& row, const Move& move, float x) {
     Button& button = UiFactory::button(scene, row, move.name, UiFactory::kCentre, Vec2(x, 0.0f),
                                        Vec2(176.0f, 176.0f), move.picture);
     GameObject& o = button.gameObject();
     UiFactory::image(scene, o, "Caption", UiFactory::kCentre, Vec2(0.0f, -116.0f), Vec2(170.0f, 54.0f),
-                     "Images/UI/button.png", kCard)
+                     "Images/UI/button.png", UiFactory::kCard)
         .raycastTarget = false;
     platform::Text& caption = UiFactory::text(scene, *o.child(0), "Text", UiFactory::kCentre, Vec2(0.0f),
-                                              Vec2(160.0f, 50.0f), move.caption, 32, kInk);
+                                              Vec2(160.0f, 50.0f), move.caption, 32, UiFactory::kInk);
     caption.bold = true;
     if (move.lockable) {
         platform::Image& lock = UiFactory::image(scene, o, "Lock", UiFactory::kCentre, Vec2(0.0f, 6.0f),
                                                  Vec2(96.0f, 96.0f), "Images/UI/lock.png");
         lock.raycastTarget = false;
-        decoration(scene, lock.gameObject(), "AdMark", Vec2(58.0f, 58.0f), Vec2(64.0f, 64.0f),
-                   "Images/UI/play_ad.png");
+        UiFactory::centredDecoration(scene, lock.gameObject(), "AdMark", Vec2(58.0f, 58.0f),
+                                     Vec2(64.0f, 64.0f), "Images/UI/play_ad.png");
     }
     return button;
 }

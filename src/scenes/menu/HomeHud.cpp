@@ -29,14 +29,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr UiFactory::Anchor kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}};
-constexpr UiFactory::Anchor kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}};
-constexpr UiFactory::Anchor kBottomLeft{{0.0f, 0.0f}, {0.0f, 0.0f}};
-constexpr UiFactory::Anchor kBottomRight{{1.0f, 0.0f}, {1.0f, 0.0f}};
-
-const Color kInk = UiFactory::kInk;
-const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
-
 const char* const kRoomTitles[5] = {"Living Room", "Kitchen", "Bathroom", "Bedroom", "Gym"};
 
 // How the bar of each need looks.
@@ -54,8 +46,8 @@ const NeedLook kNeedLooks[] = {{Need::Play, "Images/UI/icon_play.png", {0.64f, 0
 // A square button on a card, with an icon as child 0.
 Button& iconButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor,
                    Vec2 position, Vec2 size, const char* icon) {
-    Button& button =
-        UiFactory::button(scene, parent, name, anchor, position, size, "Images/UI/panel.png", "", kCard);
+    Button& button = UiFactory::button(scene, parent, name, anchor, position, size, "Images/UI/panel.png", "",
+                                       UiFactory::kCard);
     UiFactory::decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f), size * 0.72f,
                           icon);
     return button;
@@ -68,14 +60,14 @@ GameObject& holder(Scene& scene, GameObject& parent, const char* name) {
 }
 
 Text& label(Scene& scene, GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* text,
-            int font, Color color = kInk) {
+            int font, Color color = UiFactory::kInk) {
     return UiFactory::label(scene, parent, name, UiFactory::kCentre, position, size, text, font, color);
 }
 
 // The coins on a card under the skin and talk-back buttons.
 void coinCounter(Scene& scene, GameObject& hud) {
-    Image& card = UiFactory::image(scene, hud, "CoinPanel", kTopLeft, Vec2(95.0f, -630.0f),
-                                   Vec2(130.0f, 110.0f), "Images/UI/panel.png", kCard);
+    Image& card = UiFactory::image(scene, hud, "CoinPanel", UiFactory::kTopLeft, Vec2(95.0f, -630.0f),
+                                   Vec2(130.0f, 110.0f), "Images/UI/panel.png", UiFactory::kCard);
     card.raycastTarget = false;
     UiFactory::decoration(scene, card.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f, 20.0f),
                           Vec2(56.0f, 56.0f), "Images/UI/coin.png");
@@ -91,9 +83,9 @@ GameObject& needBars(Scene& scene, GameObject& hud, UIScript& ui) {
     for (const NeedLook& look : kNeedLooks) {
         const std::size_t i = indexOf(look.need);
         const float x = -420.0f + 210.0f * static_cast<float>(i);
-        Button& bar =
-            UiFactory::button(scene, row.gameObject(), HomeHud::kBarNames[i], UiFactory::kCentre,
-                              Vec2(x, 0.0f), Vec2(196.0f, 190.0f), "Images/UI/panel.png", "", kCard);
+        Button& bar = UiFactory::button(scene, row.gameObject(), HomeHud::kBarNames[i], UiFactory::kCentre,
+                                        Vec2(x, 0.0f), Vec2(196.0f, 190.0f), "Images/UI/panel.png", "",
+                                        UiFactory::kCard);
         GameObject& o = bar.gameObject();
         UiFactory::decoration(scene, o, "Icon", UiFactory::kCentre, Vec2(0.0f, 24.0f), Vec2(112.0f, 112.0f),
                               look.icon);
@@ -112,12 +104,13 @@ GameObject& needBars(Scene& scene, GameObject& hud, UIScript& ui) {
 
 // The change-skin button with its face and unlock counter, and the strip that unrolls below it.
 void skinControls(Scene& scene, GameObject& hud, UIScript& ui) {
-    Button& change = UiFactory::button(scene, hud, "ChangeCharacterButton", kTopLeft, Vec2(95.0f, -330.0f),
-                                       Vec2(130.0f, 130.0f), "Images/UI/panel.png", "", kCard);
+    Button& change =
+        UiFactory::button(scene, hud, "ChangeCharacterButton", UiFactory::kTopLeft, Vec2(95.0f, -330.0f),
+                          Vec2(130.0f, 130.0f), "Images/UI/panel.png", "", UiFactory::kCard);
     Image& face = UiFactory::decoration(scene, change.gameObject(), "characterFaceImage", UiFactory::kCentre,
                                         Vec2(0.0f, 28.0f), Vec2(60.0f, 60.0f), "Images/UI/face_shiba.png");
     Text& counter = UiFactory::text(scene, change.gameObject(), "ChangeCharacterText", UiFactory::kCentre,
-                                    Vec2(0.0f, -30.0f), Vec2(120.0f, 44.0f), "0/3", 34, kInk);
+                                    Vec2(0.0f, -30.0f), Vec2(120.0f, 44.0f), "0/3", 34, UiFactory::kInk);
     counter.bold = true;
     // Under the counter, so it goes with it once the skin is unlocked.
     UiFactory::decoration(scene, counter.gameObject(), "AdMark", UiFactory::kCentre, Vec2(48.0f, 78.0f),
@@ -126,8 +119,8 @@ void skinControls(Scene& scene, GameObject& hud, UIScript& ui) {
     ui.characterFaceImage = face.gameObject().getComponent<RectTransform>();
     ui.ChangeCharacterText = &counter;
 
-    Image& strip = UiFactory::image(scene, hud, "characterSlider", kTopLeft, Vec2(95.0f, -400.0f),
-                                    Vec2(130.0f, 0.0f), "Images/UI/panel.png", kCard);
+    Image& strip = UiFactory::image(scene, hud, "characterSlider", UiFactory::kTopLeft, Vec2(95.0f, -400.0f),
+                                    Vec2(130.0f, 0.0f), "Images/UI/panel.png", UiFactory::kCard);
     RectTransform& stripRect = *strip.gameObject().getComponent<RectTransform>();
     stripRect.pivot = Vec2(0.5f, 1.0f); // unrolls downward from under the button
     strip.raycastTarget = false;
@@ -144,7 +137,7 @@ void skinControls(Scene& scene, GameObject& hud, UIScript& ui) {
 
 // The guide button, its growing text panel, and the daily quest button with its badge.
 void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
-    Button& guide = iconButton(scene, hud, "GuideButton", kTopRight, Vec2(-95.0f, -330.0f),
+    Button& guide = iconButton(scene, hud, "GuideButton", UiFactory::kTopRight, Vec2(-95.0f, -330.0f),
                                Vec2(130.0f, 130.0f), "Images/UI/guide.png");
     ui.GuideButton = &guide;
     // Escape closes the open guide through its button's own handler.
@@ -153,14 +146,16 @@ void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
     };
 
     const Vec2 open(600.0f, 420.0f);
-    Image& panel = UiFactory::image(scene, hud, "GuideTextPanel", kTopRight, Vec2(-175.0f, -270.0f),
-                                    Vec2(0.0f), "Images/UI/panel.png", Color(1.0f, 0.98f, 0.93f, 0.97f));
+    Image& panel =
+        UiFactory::image(scene, hud, "GuideTextPanel", UiFactory::kTopRight, Vec2(-175.0f, -270.0f),
+                         Vec2(0.0f), "Images/UI/panel.png", Color(1.0f, 0.98f, 0.93f, 0.97f));
     RectTransform& panelRect = *panel.gameObject().getComponent<RectTransform>();
     panelRect.pivot = Vec2(1.0f, 1.0f); // opens out of the guide button's corner
     RectTransform& content = UiFactory::rect(scene, panel.gameObject(), "GuideContent", UiFactory::kStretch,
                                              Vec2(0.0f), Vec2(-60.0f, -44.0f));
-    Text& title = UiFactory::text(scene, content.gameObject(), "GuideTitle", UiFactory::kTop,
-                                  Vec2(0.0f, -24.0f), Vec2(540.0f, 48.0f), "Caring for your pet", 36, kInk);
+    Text& title =
+        UiFactory::text(scene, content.gameObject(), "GuideTitle", UiFactory::kTop, Vec2(0.0f, -24.0f),
+                        Vec2(540.0f, 48.0f), "Caring for your pet", 36, UiFactory::kInk);
     title.bold = true;
     Text& text = UiFactory::text(scene, content.gameObject(), "GuideText", UiFactory::kTop,
                                  Vec2(0.0f, -200.0f), Vec2(540.0f, 300.0f),
@@ -171,7 +166,7 @@ void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
                                  "\u2022 Gym: dance and lift weights.\n"
                                  "\u2022 Living room: play for coins.\n"
                                  "A full bar pays a coin reward!",
-                                 30, kInk);
+                                 30, UiFactory::kInk);
     text.alignment = platform::TextAnchor::MiddleLeft;
     content.gameObject().setActive(false);
     auto& reveal = panel.gameObject().addComponent<RevealWhenOpen>();
@@ -179,7 +174,7 @@ void guideAndQuests(Scene& scene, GameObject& hud, UIScript& ui) {
     reveal.content = &content.gameObject();
     ui.GuideTextPanel = &panelRect;
 
-    Button& quests = iconButton(scene, hud, "DailyQuestButton", kTopRight, Vec2(-95.0f, -480.0f),
+    Button& quests = iconButton(scene, hud, "DailyQuestButton", UiFactory::kTopRight, Vec2(-95.0f, -480.0f),
                                 Vec2(130.0f, 130.0f), "Images/UI/quest.png");
     Image& badge = UiFactory::decoration(scene, quests.gameObject(), "Badge", UiFactory::kCentre,
                                          Vec2(48.0f, 48.0f), Vec2(50.0f, 50.0f), "Images/UI/badge.png");
@@ -194,7 +189,7 @@ GameObject& roomPanels(Scene& scene, GameObject& hud) {
     for (int i = 0; i < 5; ++i) {
         GameObject& panel = holder(scene, panels.gameObject(), HomeHud::kPanelNames[i]);
         Image& pill = UiFactory::decoration(scene, panel, "RoomName", UiFactory::kTop, Vec2(0.0f, -290.0f),
-                                            Vec2(360.0f, 76.0f), "Images/UI/button.png", kCard);
+                                            Vec2(360.0f, 76.0f), "Images/UI/button.png", UiFactory::kCard);
         label(scene, pill.gameObject(), "Text", Vec2(0.0f), Vec2(340.0f, 70.0f), kRoomTitles[i], 40);
     }
     return panels.gameObject();
@@ -202,7 +197,7 @@ GameObject& roomPanels(Scene& scene, GameObject& hud) {
 
 // The sound switch under the daily quests, on a card like theirs.
 void soundButton(Scene& scene, GameObject& hud) {
-    Button& button = iconButton(scene, hud, "SoundButton", kTopRight, Vec2(-95.0f, -630.0f),
+    Button& button = iconButton(scene, hud, "SoundButton", UiFactory::kTopRight, Vec2(-95.0f, -630.0f),
                                 Vec2(130.0f, 130.0f), "Images/UI/sound_on.png");
     SoundButton& sound = button.gameObject().addComponent<SoundButton>();
     sound.soundOn = UiFactory::picture("Images/UI/sound_on.png");
@@ -257,10 +252,11 @@ UIScript& HomeHud::build(Scene& scene, GameObject& characters, const Popups& pop
     guideAndQuests(scene, hud, ui);
     coinCounter(scene, hud);
     ui.PreviousRoomButton =
-        &UiFactory::button(scene, hud, "PreviousRoomButton", kBottomLeft, Vec2(110.0f, 120.0f),
+        &UiFactory::button(scene, hud, "PreviousRoomButton", UiFactory::kBottomLeft, Vec2(110.0f, 120.0f),
                            Vec2(150.0f, 150.0f), "Images/UI/arrow_left.png");
-    ui.NextRoomButton = &UiFactory::button(scene, hud, "NextRoomButton", kBottomRight, Vec2(-110.0f, 120.0f),
-                                           Vec2(150.0f, 150.0f), "Images/UI/arrow_right.png");
+    ui.NextRoomButton =
+        &UiFactory::button(scene, hud, "NextRoomButton", UiFactory::kBottomRight, Vec2(-110.0f, 120.0f),
+                           Vec2(150.0f, 150.0f), "Images/UI/arrow_right.png");
     platform::KeyShortcut::add(ui.PreviousRoomButton->gameObject(), {"left"});
     platform::KeyShortcut::add(ui.NextRoomButton->gameObject(), {"right"});
     ui.Characters = &characters;

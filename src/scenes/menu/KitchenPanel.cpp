@@ -27,11 +27,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr UiFactory::Anchor kBottomRight{{1.0f, 0.0f}, {1.0f, 0.0f}};
-constexpr UiFactory::Anchor kTopRight{{1.0f, 1.0f}, {1.0f, 1.0f}};
-
-const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
-const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
 const Color kGreen(0.36f, 0.76f, 0.44f, 1.0f);
 const Color kMuted(0.42f, 0.36f, 0.33f, 1.0f);
 
@@ -43,8 +38,8 @@ constexpr int kShopCanvasOrder = 5;
 // A full-screen shade that takes every touch, hidden until opened, with a card in it.
 GameObject& popup(Scene& scene, GameObject& canvas, const char* name, Vec2 cardPosition, Vec2 cardSize,
                   GameObject*& card) {
-    Image& shade =
-        UiFactory::image(scene, canvas, name, UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "", kShade);
+    Image& shade = UiFactory::image(scene, canvas, name, UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",
+                                    UiFactory::kShade);
     card = &UiFactory::image(scene, shade.gameObject(), "Card", UiFactory::kCentre, cardPosition, cardSize,
                              "Images/UI/panel.png")
                 .gameObject();
@@ -57,7 +52,7 @@ GameObject& popup(Scene& scene, GameObject& canvas, const char* name, Vec2 cardP
 Button& cardButton(Scene& scene, GameObject& parent, const char* name, UiFactory::Anchor anchor,
                    Vec2 position, float size, const char* icon) {
     Button& button = UiFactory::button(scene, parent, name, anchor, position, Vec2(size),
-                                       "Images/UI/panel.png", "", kCard);
+                                       "Images/UI/panel.png", "", UiFactory::kCard);
     UiFactory::decoration(scene, button.gameObject(), "Icon", UiFactory::kCentre, Vec2(0.0f),
                           Vec2(size * 0.72f), icon);
     return button;
@@ -113,8 +108,8 @@ void roomControls(Scene& scene, GameObject& panel, EatingPanelScript& room) {
     room.NextFoodButton = &cardButton(scene, panel, "NextFoodButton", UiFactory::kBottom,
                                       Vec2(255.0f, 300.0f), 120.0f, "Images/UI/arrow_right.png");
 
-    room.ShopButton = &cardButton(scene, panel, "ShopButton", kBottomRight, Vec2(-110.0f, 345.0f), 150.0f,
-                                  "Images/UI/shop.png");
+    room.ShopButton = &cardButton(scene, panel, "ShopButton", UiFactory::kBottomRight, Vec2(-110.0f, 345.0f),
+                                  150.0f, "Images/UI/shop.png");
 
     // What does nothing looks it: the food frame during a form change, and the cart on the
     // shop button's card, which the button greys by itself.
@@ -166,7 +161,7 @@ void shopPanel(Scene& scene, GameObject& canvas, EatingPanelScript& room) {
     Text& coins = UiFactory::label(scene, *card, "CoinText", UiFactory::kTop, Vec2(-215.0f, -75.0f),
                                    Vec2(200.0f, 70.0f), "0", 52);
     coins.alignment = platform::TextAnchor::MiddleLeft;
-    Button& back = UiFactory::button(scene, *card, "Back", kTopRight, Vec2(-75.0f, -75.0f),
+    Button& back = UiFactory::button(scene, *card, "Back", UiFactory::kTopRight, Vec2(-75.0f, -75.0f),
                                      Vec2(110.0f, 110.0f), "Images/UI/close.png");
     platform::KeyShortcut::add(back.gameObject(), {"escape"});
 

@@ -20,24 +20,22 @@ using platform::Vec2;
 
 namespace {
 
-const Color kInk = UiFactory::kInk;
-const Color kShade(0.05f, 0.02f, 0.08f, 0.45f);
-
 constexpr const char* kGold = "Images/UI/star_full.png";
 constexpr const char* kGrey = "Images/UI/star_empty.png";
 
 } // namespace
 
 RateUsPanelScript& RateUsPanel::build(Scene& scene, GameObject& popups, GameObject& holder) {
-    UiFactory::image(scene, holder, "Shade", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "", kShade);
+    UiFactory::image(scene, holder, "Shade", UiFactory::kStretch, Vec2(0.0f), Vec2(0.0f), "",
+                     UiFactory::kShade);
     GameObject& card = UiFactory::image(scene, holder, "Card", UiFactory::kCentre, Vec2(0.0f, 40.0f),
                                         Vec2(900.0f, 800.0f), "Images/UI/panel.png")
                            .gameObject();
     Text& title = UiFactory::text(scene, card, "Title", UiFactory::kTop, Vec2(0.0f, -120.0f),
-                                  Vec2(760.0f, 100.0f), "Enjoying Pawhouse?", 62, kInk);
+                                  Vec2(760.0f, 100.0f), "Enjoying Pawhouse?", 62, UiFactory::kInk);
     title.bold = true;
     UiFactory::text(scene, card, "Question", UiFactory::kTop, Vec2(0.0f, -220.0f), Vec2(760.0f, 90.0f),
-                    "How many stars would you give your pet's home?", 36, kInk);
+                    "How many stars would you give your pet's home?", 36, UiFactory::kInk);
 
     auto& script = holder.addComponent<RateUsPanelScript>();
     script.goldStar = UiFactory::picture(kGold);

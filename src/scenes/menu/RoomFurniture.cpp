@@ -19,7 +19,7 @@ Color shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c
 const Color kDark(0.2f, 0.2f, 0.24f, 1.0f);
 const Color kSteel(0.76f, 0.78f, 0.82f, 1.0f);
 const Color kLeaf(0.35f, 0.72f, 0.4f, 1.0f);
-const Color kWhite(0.98f, 0.98f, 0.97f, 1.0f);
+const Color kFurnitureWhite(0.98f, 0.98f, 0.97f, 1.0f);
 
 // A picture frame hanging on the back wall, its canvas in `canvas`.
 void frame(PropKit& kit, Vec2 centre, Vec2 size, const Color& border, const Color& canvas) {
@@ -128,9 +128,9 @@ void RoomFurniture::livingRoom(PropKit& kit, const RoomPalette& p) {
 
     // A picture of a bone above the sofa, a ball on the floor.
     frame(kit, Vec2(-2.9f, 4.6f), Vec2(1.7f, 1.2f), p.wood, p.accent);
-    bone(kit, Vec3(-2.9f, 4.6f, kWall - 0.14f), 0.9f, kWhite, Vec3(0.0f, 0.0f, 15.0f));
+    bone(kit, Vec3(-2.9f, 4.6f, kWall - 0.14f), 0.9f, kFurnitureWhite, Vec3(0.0f, 0.0f, 15.0f));
     kit.ball(Vec3(2.4f, 0.36f, -1.6f), Vec3(0.36f), Color(0.95f, 0.3f, 0.3f, 1.0f));
-    kit.torus(Vec3(2.4f, 0.36f, -1.6f), 0.36f, 0.06f, kWhite, Vec3(70.0f, 0.0f, 20.0f));
+    kit.torus(Vec3(2.4f, 0.36f, -1.6f), 0.36f, 0.06f, kFurnitureWhite, Vec3(70.0f, 0.0f, 20.0f));
     kit.box(Vec3(0.0f, 0.1f, kWall - 0.03f), Vec3(10.3f, 0.2f, 0.06f), p.trim);
 }
 
@@ -155,7 +155,7 @@ void RoomFurniture::kitchen(PropKit& kit, const RoomPalette& p) {
     // A pot on the stove, a bowl of fruit by the sink.
     kit.cylinder(Vec3(0.9f, 2.0f, kWall - 0.5f), 0.3f, 0.45f, p.accent);
     kit.capsule(Vec3(0.9f, 2.25f, kWall - 0.5f), 0.04f, 0.4f, kDark, Vec3(0.0f, 0.0f, 90.0f));
-    kit.ball(Vec3(-4.2f, 1.85f, kWall - 0.5f), Vec3(0.42f, 0.16f, 0.42f), kWhite);
+    kit.ball(Vec3(-4.2f, 1.85f, kWall - 0.5f), Vec3(0.42f, 0.16f, 0.42f), kFurnitureWhite);
     kit.ball(Vec3(-4.35f, 2.02f, kWall - 0.5f), Vec3(0.17f), Color(0.95f, 0.3f, 0.25f, 1.0f));
     kit.ball(Vec3(-4.05f, 2.0f, kWall - 0.45f), Vec3(0.16f), Color(1.0f, 0.75f, 0.2f, 1.0f));
     kit.ball(Vec3(-4.2f, 2.05f, kWall - 0.62f), Vec3(0.14f), Color(0.5f, 0.8f, 0.3f, 1.0f));
@@ -179,7 +179,8 @@ void RoomFurniture::kitchen(PropKit& kit, const RoomPalette& p) {
     kit.capsule(fridge + Vec3(-0.7f, 2.3f, -0.82f), 0.05f, 1.0f, kSteel);
     kit.box(fridge + Vec3(0.2f, 2.5f, -0.77f), Vec3(0.3f, 0.3f, 0.04f), p.accent, Vec3(0.0f, 0.0f, 10.0f));
     kit.ball(fridge + Vec3(0.45f, 3.7f, -0.77f), Vec3(0.13f, 0.13f, 0.03f), Color(0.95f, 0.35f, 0.45f, 1.0f));
-    kit.box(fridge + Vec3(0.1f, 3.85f, -0.77f), Vec3(0.5f, 0.36f, 0.02f), kWhite, Vec3(0.0f, 0.0f, -6.0f));
+    kit.box(fridge + Vec3(0.1f, 3.85f, -0.77f), Vec3(0.5f, 0.36f, 0.02f), kFurnitureWhite,
+            Vec3(0.0f, 0.0f, -6.0f));
 
     // The pet's bowl with kibble, and a bone-shaped mat under it.
     const Vec3 bowl(2.3f, 0.0f, -0.9f);
@@ -198,9 +199,9 @@ void RoomFurniture::kitchen(PropKit& kit, const RoomPalette& p) {
 void RoomFurniture::bathroom(PropKit& kit, const RoomPalette& p) {
     // The tub in the right corner, full of bubbles, with a duck on the rim.
     const Vec3 tub(3.1f, 0.0f, 4.3f);
-    kit.box(tub + Vec3(0.0f, 0.7f, 0.0f), Vec3(3.9f, 1.3f, 2.1f), kWhite);
-    kit.capsule(tub + Vec3(0.0f, 1.36f, -1.02f), 0.12f, 3.9f, kWhite, Vec3(0.0f, 0.0f, 90.0f));
-    kit.capsule(tub + Vec3(-1.92f, 1.36f, 0.0f), 0.12f, 2.1f, kWhite, Vec3(90.0f, 0.0f, 0.0f));
+    kit.box(tub + Vec3(0.0f, 0.7f, 0.0f), Vec3(3.9f, 1.3f, 2.1f), kFurnitureWhite);
+    kit.capsule(tub + Vec3(0.0f, 1.36f, -1.02f), 0.12f, 3.9f, kFurnitureWhite, Vec3(0.0f, 0.0f, 90.0f));
+    kit.capsule(tub + Vec3(-1.92f, 1.36f, 0.0f), 0.12f, 2.1f, kFurnitureWhite, Vec3(90.0f, 0.0f, 0.0f));
     kit.box(tub + Vec3(0.0f, 1.3f, 0.05f), Vec3(3.6f, 0.06f, 1.8f), Color(0.55f, 0.82f, 0.98f, 1.0f),
             Vec3(0.0f), Finish::Glass);
     const Vec3 foam[] = {{-1.2f, 1.45f, -0.3f}, {-0.6f, 1.5f, 0.2f},  {0.0f, 1.42f, -0.4f},
@@ -219,27 +220,27 @@ void RoomFurniture::bathroom(PropKit& kit, const RoomPalette& p) {
 
     // The toilet against the left wall, its seat at (-4, 0.3, 1.25), facing into the room.
     const Vec3 seat(-4.0f, 0.0f, 1.25f);
-    kit.cylinder(seat + Vec3(-0.1f, 0.35f, 0.0f), 0.38f, 0.7f, kWhite);
-    kit.ball(seat + Vec3(0.0f, 0.88f, 0.0f), Vec3(0.72f, 0.38f, 0.58f), kWhite);
+    kit.cylinder(seat + Vec3(-0.1f, 0.35f, 0.0f), 0.38f, 0.7f, kFurnitureWhite);
+    kit.ball(seat + Vec3(0.0f, 0.88f, 0.0f), Vec3(0.72f, 0.38f, 0.58f), kFurnitureWhite);
     kit.cylinder(seat + Vec3(0.0f, 1.14f, 0.0f), 0.52f, 0.08f, Color(0.45f, 0.7f, 0.9f, 1.0f));
     kit.torus(seat + Vec3(0.0f, 1.2f, 0.0f), 0.52f, 0.09f, p.second, Vec3(0.0f), Vec3(1.3f, 1.0f, 1.0f));
-    kit.box(seat + Vec3(-0.92f, 1.7f, 0.0f), Vec3(0.45f, 1.2f, 1.15f), kWhite);
-    kit.box(seat + Vec3(-0.92f, 2.33f, 0.0f), Vec3(0.55f, 0.1f, 1.25f), shade(kWhite, 0.96f));
+    kit.box(seat + Vec3(-0.92f, 1.7f, 0.0f), Vec3(0.45f, 1.2f, 1.15f), kFurnitureWhite);
+    kit.box(seat + Vec3(-0.92f, 2.33f, 0.0f), Vec3(0.55f, 0.1f, 1.25f), shade(kFurnitureWhite, 0.96f));
     kit.cylinder(seat + Vec3(-0.92f, 2.4f, 0.0f), 0.1f, 0.06f, kSteel);
     kit.ball(seat + Vec3(-0.6f, 1.8f, 0.0f), Vec3(0.12f, 0.55f, 0.62f), p.second, Vec3(0.0f, 0.0f, -8.0f));
-    kit.cylinder(Vec3(-5.0f, 1.9f, -0.2f), 0.22f, 0.34f, kWhite, Vec3(90.0f, 0.0f, 0.0f));
+    kit.cylinder(Vec3(-5.0f, 1.9f, -0.2f), 0.22f, 0.34f, kFurnitureWhite, Vec3(90.0f, 0.0f, 0.0f));
     kit.capsule(Vec3(-5.08f, 1.9f, -0.2f), 0.03f, 0.5f, kSteel, Vec3(90.0f, 0.0f, 0.0f));
 
     // The sink and its mirror between the toilet and the tub.
     const Vec3 sink(-1.6f, 0.0f, kWall - 0.5f);
-    kit.cylinder(sink + Vec3(0.0f, 0.8f, 0.1f), 0.22f, 1.6f, kWhite);
-    kit.ball(sink + Vec3(0.0f, 1.75f, 0.0f), Vec3(0.8f, 0.25f, 0.5f), kWhite);
+    kit.cylinder(sink + Vec3(0.0f, 0.8f, 0.1f), 0.22f, 1.6f, kFurnitureWhite);
+    kit.ball(sink + Vec3(0.0f, 1.75f, 0.0f), Vec3(0.8f, 0.25f, 0.5f), kFurnitureWhite);
     kit.cylinder(sink + Vec3(0.0f, 2.1f, 0.4f), 0.05f, 0.4f, kSteel);
     kit.box(sink + Vec3(0.0f, 3.9f, 0.46f), Vec3(1.7f, 2.0f, 0.08f), p.trim);
     kit.box(sink + Vec3(0.0f, 3.9f, 0.4f), Vec3(1.45f, 1.75f, 0.04f), Color(0.78f, 0.9f, 0.98f, 1.0f),
             Vec3(0.0f), Finish::Glow);
-    kit.box(sink + Vec3(-0.3f, 4.2f, 0.37f), Vec3(0.1f, 0.9f, 0.01f), kWhite, Vec3(0.0f, 0.0f, -35.0f),
-            Finish::Glow);
+    kit.box(sink + Vec3(-0.3f, 4.2f, 0.37f), Vec3(0.1f, 0.9f, 0.01f), kFurnitureWhite,
+            Vec3(0.0f, 0.0f, -35.0f), Finish::Glow);
 
     // Towels on a bar, a mat in front of the tub.
     kit.capsule(Vec3(0.6f, 3.4f, kWall - 0.12f), 0.04f, 1.4f, kSteel, Vec3(0.0f, 0.0f, 90.0f));
@@ -255,11 +256,11 @@ void RoomFurniture::bedroom(PropKit& kit, const RoomPalette& p) {
     kit.box(bed + Vec3(0.0f, 1.5f, 1.75f), Vec3(4.3f, 3.0f, 0.3f), p.wood);
     kit.ball(bed + Vec3(0.0f, 3.0f, 1.75f), Vec3(2.15f, 0.5f, 0.15f), p.wood);
     kit.box(bed + Vec3(0.0f, 0.45f, 0.0f), Vec3(4.2f, 0.7f, 3.5f), p.wood);
-    kit.box(bed + Vec3(0.0f, 1.0f, 0.0f), Vec3(4.0f, 0.45f, 3.3f), kWhite);
+    kit.box(bed + Vec3(0.0f, 1.0f, 0.0f), Vec3(4.0f, 0.45f, 3.3f), kFurnitureWhite);
     kit.box(bed + Vec3(0.0f, 1.18f, -0.45f), Vec3(4.1f, 0.2f, 2.5f), p.main);
     kit.box(bed + Vec3(0.0f, 0.75f, -1.7f), Vec3(4.1f, 0.6f, 0.08f), p.main);
     kit.box(bed + Vec3(0.0f, 1.2f, -0.3f), Vec3(4.12f, 0.05f, 0.3f), p.second);
-    kit.ball(bed + Vec3(-0.9f, 1.45f, 1.1f), Vec3(0.8f, 0.28f, 0.45f), kWhite);
+    kit.ball(bed + Vec3(-0.9f, 1.45f, 1.1f), Vec3(0.8f, 0.28f, 0.45f), kFurnitureWhite);
     kit.ball(bed + Vec3(0.9f, 1.45f, 1.1f), Vec3(0.8f, 0.28f, 0.45f), shade(p.second, 1.1f));
     // A teddy on the blanket.
     const Vec3 teddy = bed + Vec3(1.2f, 1.6f, 0.2f);
@@ -328,11 +329,11 @@ void RoomFurniture::gym(PropKit& kit, const RoomPalette& p) {
     kit.capsule(Vec3(-4.3f, 3.8f, 0.9f), 0.55f, 2.6f, Color(0.9f, 0.25f, 0.25f, 1.0f));
     kit.cylinder(Vec3(-4.3f, 3.0f, 0.9f), 0.56f, 0.2f, kDark);
     kit.ball(Vec3(3.9f, 0.85f, -0.8f), Vec3(0.85f), p.accent);
-    kit.ball(Vec3(3.9f, 0.85f, -0.8f), Vec3(0.86f, 0.1f, 0.86f), kWhite, Vec3(0.0f, 0.0f, 30.0f));
+    kit.ball(Vec3(3.9f, 0.85f, -0.8f), Vec3(0.86f, 0.1f, 0.86f), kFurnitureWhite, Vec3(0.0f, 0.0f, 30.0f));
     kit.ball(Vec3(-2.6f, 0.35f, -1.3f), Vec3(0.38f, 0.34f, 0.38f), kDark);
     kit.torus(Vec3(-2.6f, 0.72f, -1.3f), 0.24f, 0.06f, kDark, Vec3(90.0f, 0.0f, 0.0f));
     kit.cylinder(Vec3(2.1f, 0.35f, -1.7f), 0.16f, 0.7f, p.second);
-    kit.cylinder(Vec3(2.1f, 0.76f, -1.7f), 0.09f, 0.14f, kWhite);
+    kit.cylinder(Vec3(2.1f, 0.76f, -1.7f), 0.09f, 0.14f, kFurnitureWhite);
 
     // A poster of a dumbbell above the rack.
     frame(kit, Vec2(-3.3f, 4.3f), Vec2(1.8f, 1.3f), kDark, p.second);

@@ -27,7 +27,7 @@ std::shared_ptr<Texture> paint(const char* name, const std::function<Color(float
     return Texture::create(kSize, kSize, std::move(px), name);
 }
 
-Color shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, 1.0f); }
+Color shadeOpaque(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, 1.0f); }
 
 float fract(float x) { return x - std::floor(x); }
 
@@ -35,7 +35,7 @@ float fract(float x) { return x - std::floor(x); }
 
 std::shared_ptr<Texture> RoomTextures::stripes(const Color& a, const Color& b, int count) {
     return paint("Stripes", [=](float u, float v) {
-        if (v < 0.06f) return shade(a, 0.78f);
+        if (v < 0.06f) return shadeOpaque(a, 0.78f);
         if (v < 0.07f) return Color(1.0f);
         return fract(u * static_cast<float>(count)) < 0.5f ? a : b;
     });
@@ -48,7 +48,7 @@ std::shared_ptr<Texture> RoomTextures::tiles(const Color& tile, const Color& gro
         const bool line = fu < 0.05f || fu > 0.95f || fv < 0.05f || fv > 0.95f;
         // A soft shine in the upper corner of each tile keeps the wall from looking flat.
         const float shine = (fu > 0.12f && fu < 0.3f && fv > 0.7f && fv < 0.88f) ? 1.06f : 1.0f;
-        return line ? grout : shade(tile, shine);
+        return line ? grout : shadeOpaque(tile, shine);
     });
 }
 
@@ -59,10 +59,10 @@ std::shared_ptr<Texture> RoomTextures::planks(const Color& wood, int count) {
         const float fu = fract(across);
         // Joints are staggered from one board to the next.
         const float along = fract(v * 3.0f + 0.37f * static_cast<float>(board));
-        if (fu < 0.04f || along < 0.015f) return shade(wood, 0.72f);
+        if (fu < 0.04f || along < 0.015f) return shadeOpaque(wood, 0.72f);
         const float grain = 0.94f + 0.06f * std::sin(40.0f * v + 3.0f * static_cast<float>(board));
         const float tone = (board % 3 == 0) ? 0.96f : (board % 3 == 1 ? 1.0f : 1.03f);
-        return shade(wood, grain * tone);
+        return shadeOpaque(wood, grain * tone);
     });
 }
 
@@ -72,7 +72,7 @@ std::shared_ptr<Texture> RoomTextures::dots(const Color& base, const Color& dot,
         const float row = std::floor(v * n);
         const float su = fract(u * n + (static_cast<int>(row) % 2 == 0 ? 0.0f : 0.5f)) - 0.5f;
         const float sv = fract(v * n) - 0.5f;
-        if (v < 0.06f) return shade(base, 0.8f);
+        if (v < 0.06f) return shadeOpaque(base, 0.8f);
         return (su * su + sv * sv) < 0.03f ? dot : base;
     });
 }

@@ -12,7 +12,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr UiFactory::Anchor kTopLeft{{0.0f, 1.0f}, {0.0f, 1.0f}};
 constexpr const char* kMicOn = "Images/UI/mic_on.png";
 constexpr const char* kMicOff = "Images/UI/mic_off.png";
 // Played this much faster, the player's voice comes back as a small cartoon dog's.
@@ -31,10 +30,10 @@ SpeakerScript& TalkBack::build(platform::Scene& scene, platform::GameObject& hud
     talk.recordVoiceOff = UiFactory::picture(kMicOff);
     // Under the skin button, opposite the daily quests, on a card like theirs.
     const Vec2 at(95.0f, -480.0f);
-    UiFactory::image(scene, hud, "recordVoiceCard", kTopLeft, at, Vec2(130.0f, 130.0f), "Images/UI/panel.png",
-                     platform::Color(1.0f, 0.99f, 0.96f, 0.92f))
+    UiFactory::image(scene, hud, "recordVoiceCard", UiFactory::kTopLeft, at, Vec2(130.0f, 130.0f),
+                     "Images/UI/panel.png", platform::Color(1.0f, 0.99f, 0.96f, 0.92f))
         .raycastTarget = false;
     talk.recordVoice =
-        &UiFactory::button(scene, hud, "recordVoice", kTopLeft, at, Vec2(104.0f, 104.0f), kMicOff);
+        &UiFactory::button(scene, hud, "recordVoice", UiFactory::kTopLeft, at, Vec2(104.0f, 104.0f), kMicOff);
     return talk;
 }

@@ -32,7 +32,6 @@ using platform::Vec3;
 
 namespace {
 
-const Color kCard(1.0f, 0.99f, 0.96f, 0.92f);
 const Color kChrome(0.7f, 0.75f, 0.82f, 1.0f);
 const Color kWaterBlue(0.3f, 0.62f, 1.0f, 0.9f);
 
@@ -47,7 +46,7 @@ constexpr float kBubbleRadius = 0.2f;
 Button& pictureButton(Scene& scene, GameObject& parent, const char* name, float x, const char* picture) {
     const Vec2 size(190.0f, 190.0f);
     Button& button = UiFactory::button(scene, parent, name, UiFactory::kBottom, Vec2(x, 150.0f), size,
-                                       "Images/UI/panel.png", "", kCard);
+                                       "Images/UI/panel.png", "", UiFactory::kCard);
     platform::Image& icon = UiFactory::image(scene, button.gameObject(), "Icon", UiFactory::kCentre,
                                              Vec2(0.0f), size * 0.74f, picture);
     icon.raycastTarget = false;

@@ -22,7 +22,7 @@ namespace {
 
 const Color kInk = UiFactory::kInk;
 const Color kCard(1.0f, 0.99f, 0.96f, 0.97f);
-const Color kWhite(1.0f);
+const Color kHudWhite(1.0f);
 
 Text& label(Scene& scene, GameObject& parent, const std::string& name, UiFactory::Anchor anchor, Vec2 at,
             Vec2 size, const std::string& content, int font, Color color = kInk) {
@@ -30,7 +30,7 @@ Text& label(Scene& scene, GameObject& parent, const std::string& name, UiFactory
 }
 
 Image& decoration(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                  const std::string& picture, Color color = kWhite) {
+                  const std::string& picture, Color color = kHudWhite) {
     return UiFactory::decoration(scene, parent, name, UiFactory::kCentre, at, size, picture, color);
 }
 
@@ -41,7 +41,7 @@ Text& liveScore(Scene& scene, GameObject& root) {
                          "Images/UI/button.png", Color(0.1f, 0.1f, 0.2f, 0.35f));
     pill.raycastTarget = false;
     Text& score = label(scene, pill.gameObject(), "currentScoreText", UiFactory::kStretch, Vec2(0.0f),
-                        Vec2(0.0f), "0", 96, kWhite);
+                        Vec2(0.0f), "0", 96, kHudWhite);
     return score;
 }
 

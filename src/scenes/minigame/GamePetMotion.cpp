@@ -16,7 +16,9 @@ namespace {
 
 using Clip = std::shared_ptr<const platform::AnimationClip>;
 
-Clip share(DogClipMaker& maker) { return std::make_shared<const platform::AnimationClip>(maker.take()); }
+Clip shareMotion(DogClipMaker& maker) {
+    return std::make_shared<const platform::AnimationClip>(maker.take());
+}
 
 Clip idleClip() {
     DogClipMaker m(GamePetMotion::kIdle, 2.0f, true);
@@ -27,7 +29,7 @@ Clip idleClip() {
     in.head = Vec3(3.0f, 0.0f, -4.0f);
     in.tail = Vec3(0.0f, 0.0f, 25.0f);
     m.key(0.0f, rest).key(1.0f, in).key(2.0f, rest);
-    return share(m);
+    return shareMotion(m);
 }
 
 Clip runClip() {
@@ -50,7 +52,7 @@ Clip runClip() {
     b.leftLeg.x = -40.0f;
     b.tail = Vec3(20.0f, 0.0f, -20.0f);
     m.key(0.0f, a).key(0.1f, up).key(0.2f, b).key(0.3f, up).key(0.4f, a);
-    return share(m);
+    return shareMotion(m);
 }
 
 Clip jumpClip() {
@@ -67,7 +69,7 @@ Clip jumpClip() {
     b.rootScale = Vec3(0.96f, 1.05f, 0.96f);
     b.tail = Vec3(0.0f, 0.0f, -30.0f);
     m.key(0.0f, a).key(0.4f, b).key(0.8f, a);
-    return share(m);
+    return shareMotion(m);
 }
 
 } // namespace

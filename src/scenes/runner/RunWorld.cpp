@@ -22,7 +22,7 @@ namespace {
 const Color kRoad(0.86f, 0.72f, 0.52f, 1.0f);
 const Color kKerb(0.98f, 0.96f, 0.9f, 1.0f);
 const Color kKerbRed(0.92f, 0.3f, 0.28f, 1.0f);
-const Color kGold(1.0f, 0.8f, 0.15f, 1.0f);
+const Color kGoldColor(1.0f, 0.8f, 0.15f, 1.0f);
 
 constexpr float kLength = RunFloorScript::kLength;
 
@@ -76,7 +76,7 @@ GameObject& coinTemplate(Scene& scene) {
     face.addComponent<Spinner>();
     PropKit kit;
     // Standing on edge, facing along z.
-    kit.cylinder(Vec3(0.0f), 0.45f, 0.12f, kGold, Vec3(90.0f, 0.0f, 0.0f))
+    kit.cylinder(Vec3(0.0f), 0.45f, 0.12f, kGoldColor, Vec3(90.0f, 0.0f, 0.0f))
         .cylinder(Vec3(0.0f), 0.3f, 0.16f, Color(1.0f, 0.92f, 0.45f, 1.0f), Vec3(90.0f, 0.0f, 0.0f));
     kit.finish(scene, face, "Coin");
     return c;

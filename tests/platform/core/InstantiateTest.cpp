@@ -8,7 +8,7 @@ using namespace platform;
 
 namespace {
 
-class Counter : public Component {
+class CountingScript : public Component {
 public:
     int value = 0;
     int awakes = 0;
@@ -31,15 +31,15 @@ TEST_F(InstantiateTest, TemplatesStayAsleepAndCopiesAreDeepAndLiveAtOnce) {
     tpl.tag = "Obstacle";
     tpl.layer = 7;
     tpl.transform().setLocalScale(Vec3(2.0f));
-    Counter& original = tpl.addComponent<Counter>();
+    CountingScript& original = tpl.addComponent<CountingScript>();
     original.value = 42;
-    tpl.createChild("Part").addComponent<Counter>().value = 5;
+    tpl.createChild("Part").addComponent<CountingScript>().value = 5;
     engine.step();
     EXPECT_EQ(original.awakes, 0);
 
     GameObject& holder = scene->createObject("Holder");
     GameObject& copy = instantiate(tpl, &holder);
-    Counter* c = copy.getComponent<Counter>();
+    CountingScript* c = copy.getComponent<CountingScript>();
     ASSERT_NE(c, nullptr);
     EXPECT_NE(c, &original);
     EXPECT_EQ(c->value, 42);
@@ -49,7 +49,7 @@ TEST_F(InstantiateTest, TemplatesStayAsleepAndCopiesAreDeepAndLiveAtOnce) {
     EXPECT_EQ(copy.layer, 7);
     EXPECT_EQ(copy.transform().localScale(), Vec3(2.0f));
     ASSERT_NE(copy.find("Part"), nullptr);
-    EXPECT_EQ(copy.find("Part")->getComponent<Counter>()->value, 5);
+    EXPECT_EQ(copy.find("Part")->getComponent<CountingScript>()->value, 5);
     EXPECT_EQ(holder.transform().getChild(0), &copy.transform());
     c->value = 1;
     EXPECT_EQ(original.value, 42);
@@ -58,9 +58,9 @@ TEST_F(InstantiateTest, TemplatesStayAsleepAndCopiesAreDeepAndLiveAtOnce) {
 TEST_F(InstantiateTest, CopyOfInactiveObjectStaysAsleepUntilActivated) {
     GameObject& source = scene->createObject("Source");
     source.setActive(false);
-    source.addComponent<Counter>();
+    source.addComponent<CountingScript>();
     GameObject& copy = instantiate(source);
-    Counter* c = copy.getComponent<Counter>();
+    CountingScript* c = copy.getComponent<CountingScript>();
     EXPECT_EQ(c->awakes, 0);
     copy.setActive(true);
     EXPECT_EQ(c->awakes, 1);

@@ -29,6 +29,9 @@ namespace rendertest {
 
 using namespace platform;
 
+/// The sky blue the scene tests clear to.
+inline const Color kBackground{0.55f, 0.78f, 0.95f, 1.0f};
+
 /// A decoded screenshot; pixel(x, y) counts from the bottom left like screen points.
 struct Picture {
     std::shared_ptr<Texture> texture;

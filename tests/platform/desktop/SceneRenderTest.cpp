@@ -6,8 +6,6 @@
 namespace rendertest {
 namespace {
 
-const Color kBackground{0.55f, 0.78f, 0.95f, 1.0f};
-
 // An 8x8 checker of magenta and yellow cells as a sprite of 2x2 world units.
 std::shared_ptr<Sprite> checkerSprite() {
     std::vector<std::uint8_t> rgba;

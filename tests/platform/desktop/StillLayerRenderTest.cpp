@@ -8,7 +8,6 @@
 namespace rendertest {
 namespace {
 
-const Color kBackground{0.55f, 0.78f, 0.95f, 1.0f};
 const Color kBoxColor{0.95f, 0.3f, 0.25f, 1.0f};
 const Color kBallColor{0.3f, 0.85f, 0.4f, 1.0f};
 

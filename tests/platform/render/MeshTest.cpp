@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 
-void expectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
+void expectClose(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -24,12 +24,12 @@ TEST(MeshTest, RecalculatedNormalsOfAFlatTriangleFollowItsWinding) {
     mesh.recalculateNormals();
     ASSERT_EQ(mesh.normals().size(), 3u);
     for (const Vec3& n : mesh.normals())
-        expectNear(n, Vec3(0, 1, 0));
+        expectClose(n, Vec3(0, 1, 0));
 
     ASSERT_TRUE(mesh.setTriangles({0, 2, 1}));
     mesh.recalculateNormals();
     for (const Vec3& n : mesh.normals())
-        expectNear(n, Vec3(0, -1, 0));
+        expectClose(n, Vec3(0, -1, 0));
 }
 
 TEST(MeshTest, SharedVertexNormalIsTheAreaWeightedMean) {
@@ -39,9 +39,9 @@ TEST(MeshTest, SharedVertexNormalIsTheAreaWeightedMean) {
     ASSERT_TRUE(mesh.setTriangles({0, 2, 1, 0, 3, 1}));
     mesh.recalculateNormals();
     const Vec3 up(0, 1, 0), back(0, 0, -1);
-    expectNear(mesh.normals()[0], glm::normalize(up * 3.0f + back * 1.0f));
-    expectNear(mesh.normals()[2], up);
-    expectNear(mesh.normals()[3], back);
+    expectClose(mesh.normals()[0], glm::normalize(up * 3.0f + back * 1.0f));
+    expectClose(mesh.normals()[2], up);
+    expectClose(mesh.normals()[3], back);
 }
 
 TEST(MeshTest, EveryEditChangesTheVersionAndCopiesGetTheirOwn) {
@@ -101,7 +101,7 @@ TEST(MeshTest, NewVerticesDropWhatNoLongerFits) {
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
     EXPECT_EQ(mesh.triangleCount(), 0u);
     EXPECT_TRUE(mesh.normals().empty());
-    expectNear(mesh.bounds().max, Vec3(1, 0, 1));
+    expectClose(mesh.bounds().max, Vec3(1, 0, 1));
 }
 
 struct Shape {
@@ -123,8 +123,8 @@ TEST(MeshTest, BuiltInShapesHaveUnitSizesAndOutwardClockwiseFaces) {
         const std::shared_ptr<const Mesh> mesh = shape.get();
         ASSERT_TRUE(mesh);
         EXPECT_EQ(mesh, shape.get()) << "one shared instance";
-        expectNear(mesh->bounds().size(), shape.size, 1e-4f);
-        expectNear(mesh->bounds().center(), Vec3(0), 1e-4f);
+        expectClose(mesh->bounds().size(), shape.size, 1e-4f);
+        expectClose(mesh->bounds().center(), Vec3(0), 1e-4f);
         ASSERT_GT(mesh->triangleCount(), 0u);
         ASSERT_EQ(mesh->normals().size(), mesh->vertexCount());
         ASSERT_EQ(mesh->uvs().size(), mesh->vertexCount());
@@ -144,18 +144,18 @@ TEST(MeshTest, BuiltInShapesHaveUnitSizesAndOutwardClockwiseFaces) {
         for (const Vec3& normal : n)
             EXPECT_NEAR(glm::length(normal), 1.0f, 1e-4f);
     }
-    expectNear(Mesh::plane()->normals().front(), Vec3(0, 1, 0));
-    expectNear(Mesh::quad()->normals().front(), Vec3(0, 0, -1));
+    expectClose(Mesh::plane()->normals().front(), Vec3(0, 1, 0));
+    expectClose(Mesh::quad()->normals().front(), Vec3(0, 0, -1));
     // Curved surfaces are smooth: a sphere's normal points from its centre to the vertex.
     for (std::size_t i = 0; i < Mesh::sphere()->vertexCount(); ++i)
-        expectNear(Mesh::sphere()->normals()[i], Mesh::sphere()->vertices()[i] * 2.0f, 1e-4f);
+        expectClose(Mesh::sphere()->normals()[i], Mesh::sphere()->vertices()[i] * 2.0f, 1e-4f);
 }
 
 TEST(MeshTest, AnEditableCopyOfABuiltInLeavesTheSharedOneAlone) {
     Mesh copy = *Mesh::cube();
     copy.clear();
     EXPECT_EQ(Mesh::cube()->vertexCount(), 24u);
-    expectNear(MeshBuilder::cylinder(0.25f, 4.0f).bounds().size(), Vec3(0.5f, 4.0f, 0.5f));
+    expectClose(MeshBuilder::cylinder(0.25f, 4.0f).bounds().size(), Vec3(0.5f, 4.0f, 0.5f));
 }
 
 TEST(MeshTest, CoarserLevelsGoWithCopiesAndAreDroppedByAnEdit) {
