@@ -31,8 +31,8 @@ constexpr float kRowPitch = 146.0f;
 // One row, its parts at the child indices the panel script reads: 0 name, 1 reward area
 // (0 amount, 1 coin, 2 claimed tick), 2 claim, 3 claim doubled.
 void questRow(Scene& scene, GameObject& content, int index, float y) {
-    Image& row = UiFactory::centredDecoration(scene, content, ("Quest" + std::to_string(index)).c_str(),
-                                              Vec2(0.0f, y), kRowSize, "Images/UI/panel.png", kRowTint);
+    Image& row = UiFactory::centredDecoration(scene, content, "Quest" + std::to_string(index), Vec2(0.0f, y),
+                                              kRowSize, "Images/UI/panel.png", kRowTint);
     GameObject& o = row.gameObject();
 
     Text& name = UiFactory::text(scene, o, "Name", UiFactory::kCentre, Vec2(-262.0f, 0.0f),
