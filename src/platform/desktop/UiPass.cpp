@@ -106,7 +106,7 @@ std::optional<UiPass::Backdrop> UiPass::findBackdrop(int width, int height) {
     const Letterbox letterbox = canvases.front()->letterbox();
     std::optional<Backdrop> found;
     bool decided = false; // the first thing drawn has been met
-    WidgetWalker::walk(*canvases.front(), [&](const WidgetVisit& visit) {
+    WidgetWalker::walkUntil(*canvases.front(), [&](const WidgetVisit& visit) {
         for (const auto& component : visit.object.components()) {
             if (decided || !component->enabled()) continue;
             const auto* image = dynamic_cast<const Image*>(component.get());
@@ -125,6 +125,7 @@ std::optional<UiPass::Backdrop> UiPass::findBackdrop(int width, int height) {
             const GLuint texture = gl_.textures.get(image->sprite ? image->sprite->texture() : nullptr);
             found = Backdrop{image, texture, std::move(corners)};
         }
+        return !decided;
     });
     return found;
 }

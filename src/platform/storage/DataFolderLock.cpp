@@ -1,19 +1,18 @@
 #include "platform/storage/DataFolderLock.h"
 
+#include "platform/storage/Storage.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
-
-std::string describeErrno(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // The process id the holder wrote into the lock file, for the message; empty when unknown.
 std::string holderOf(int fd) {
@@ -57,7 +56,7 @@ std::optional<std::string> DataFolderLock::acquire(const std::filesystem::path& 
     const std::filesystem::path file = folder / kFileName;
     const int fd = openLockFile(file);
     if (fd < 0)
-        return "cannot open the lock file " + file.string() + ": " + describeErrno(errno) +
+        return "cannot open the lock file " + file.string() + ": " + Storage::errnoText(errno) +
                "; fix that or choose another folder with --data-dir";
     constexpr int kInterruptedTries = 64;
     int result = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -75,7 +74,7 @@ std::optional<std::string> DataFolderLock::acquire(const std::filesystem::path& 
         // Refusing to start over a missing feature would keep the player from the game.
         std::fprintf(stderr,
                      "pawhouse: the data folder %s cannot be locked (%s); do not start a second game on it\n",
-                     folder.c_str(), describeErrno(errno).c_str());
+                     folder.c_str(), Storage::errnoText(errno).c_str());
     }
     // Who holds it, for the message a second game gives.
     const std::string pid = std::to_string(::getpid()) + "\n";

@@ -59,8 +59,6 @@ fs::path defaultDataDirectory() {
     return fs::current_path() / "pawhouse-data";
 }
 
-std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
-
 void setError(std::string* error, const std::string& message) {
     if (error != nullptr) *error = message;
 }
@@ -233,13 +231,13 @@ std::optional<std::string> readOnce(const fs::path& file, ReadFailure& failure, 
         // A name that is there (a dangling link, say) is not a missing file.
         const bool absent = error == ENOENT && calls().lstat(file.c_str(), &link) != 0;
         fail(absent ? ReadFailure::Kind::Missing : ReadFailure::Kind::Unreadable, error, "open",
-             errnoText(error));
+             Storage::errnoText(error));
         return std::nullopt;
     }
     struct stat info {};
     std::optional<std::string> content;
     if (calls().fstat(fd, &info) != 0) {
-        fail(ReadFailure::Kind::Unreadable, errno, "read", errnoText(errno));
+        fail(ReadFailure::Kind::Unreadable, errno, "read", Storage::errnoText(errno));
     } else if (!S_ISREG(info.st_mode)) {
         failure.type = ReadFailure::typeName(info.st_mode);
         fail(ReadFailure::Kind::NotRegular, 0, "read", "not a regular file (" + failure.type + ")");
@@ -254,7 +252,7 @@ std::optional<std::string> readOnce(const fs::path& file, ReadFailure& failure, 
             const ssize_t count = calls().read(fd, buffer, sizeof buffer);
             if (count < 0 && errno == EINTR && ++interrupted < kInterruptedTries) continue;
             if (count < 0) {
-                fail(ReadFailure::Kind::Unreadable, errno, "read", errnoText(errno));
+                fail(ReadFailure::Kind::Unreadable, errno, "read", Storage::errnoText(errno));
                 content.reset();
                 break;
             }
@@ -276,13 +274,13 @@ std::optional<std::string> readOnce(const fs::path& file, ReadFailure& failure, 
 bool syncFolder(const fs::path& directory, std::string* error) {
     const int dirFd = openRetrying(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dirFd < 0) {
-        setError(error, "cannot sync " + directory.string() + ": " + errnoText(errno));
+        setError(error, "cannot sync " + directory.string() + ": " + Storage::errnoText(errno));
         return false;
     }
     const bool synced = fsyncRetrying(dirFd) == 0;
     const int syncError = errno;
     closeChecked(dirFd);
-    if (!synced) setError(error, "cannot sync " + directory.string() + ": " + errnoText(syncError));
+    if (!synced) setError(error, "cannot sync " + directory.string() + ": " + Storage::errnoText(syncError));
     return synced;
 }
 
@@ -306,7 +304,7 @@ bool readOnceAt(int fd, std::size_t expected, Storage::ReadBack& back) {
         const ssize_t count =
             calls().pread(fd, back.storage.data() + back.size, room, static_cast<off_t>(back.size));
         if (count < 0 && errno == EINTR && ++interrupted < kInterruptedTries) continue;
-        if (count < 0) return fail(ReadFailure::Kind::Unreadable, errno, errnoText(errno));
+        if (count < 0) return fail(ReadFailure::Kind::Unreadable, errno, Storage::errnoText(errno));
         back.size += static_cast<std::size_t>(count);
         if (back.size > Storage::kRecordLimit)
             return fail(ReadFailure::Kind::TooLarge, 0,
@@ -372,7 +370,7 @@ bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, s
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        setError(error, "cannot write " + target.string() + ": " + errnoText(errno));
+        setError(error, "cannot write " + target.string() + ": " + Storage::errnoText(errno));
         return false;
     }
     bool written = writeAll(fd, bytes);
@@ -388,13 +386,13 @@ bool replaceFile(const fs::path& target, std::string_view bytes, bool durable, s
     const bool closed = closeChecked(fd);
     const int closeError = errno;
     if (!written || !closed) {
-        setError(error,
-                 "cannot write " + target.string() + ": " + errnoText(written ? closeError : writeError));
+        setError(error, "cannot write " + target.string() + ": " +
+                            Storage::errnoText(written ? closeError : writeError));
         calls().unlinkat(place.folder, temporary.c_str(), 0);
         return false;
     }
     if (renameRetrying(place.folder, temporary.c_str(), place.target.c_str()) != 0) {
-        setError(error, "cannot replace " + target.string() + ": " + errnoText(errno));
+        setError(error, "cannot replace " + target.string() + ": " + Storage::errnoText(errno));
         calls().unlinkat(place.folder, temporary.c_str(), 0);
         return false;
     }
@@ -455,6 +453,10 @@ bool Storage::writeFileDurable(const fs::path& target, std::string_view bytes, s
     return replaceFile(target, bytes, true, error, nullptr);
 }
 
+std::string Storage::errnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
 void Storage::ignoreFileSizeSignal() {
     // Over a file-size limit the kernel would kill the game; ignored, the write fails with EFBIG
     // and takes the same path as a full disk.
@@ -494,7 +496,7 @@ std::optional<std::string> Storage::checkWritableDirectory(const fs::path& direc
     if (fd < 0) {
         const int writeError = errno;
         std::string problem =
-            "cannot write in the data folder " + directory.string() + ": " + errnoText(writeError);
+            "cannot write in the data folder " + directory.string() + ": " + Storage::errnoText(writeError);
         if (writeError == EACCES || writeError == EPERM)
             problem += "; " + ReadFailure::permissionHint(directory);
         return problem;
@@ -515,7 +517,7 @@ void Storage::removeStaleTemporaries(const fs::path& target) {
         const fs::path stale = directory / name;
         if (calls().unlink(stale.c_str()) != 0 && errno != ENOENT)
             std::fprintf(stderr, "pawhouse: cannot remove stale file %s: %s\n", stale.c_str(),
-                         errnoText(errno).c_str());
+                         Storage::errnoText(errno).c_str());
     }
 }
 
@@ -536,7 +538,7 @@ bool Storage::appendLine(const fs::path& file, std::string_view line, std::strin
     ignoreFileSizeSignal();
     const int fd = openToAppend(file);
     if (fd < 0) {
-        setError(error, "cannot open " + file.string() + ": " + errnoText(errno));
+        setError(error, "cannot open " + file.string() + ": " + Storage::errnoText(errno));
         return false;
     }
     std::string bytes;
@@ -548,8 +550,8 @@ bool Storage::appendLine(const fs::path& file, std::string_view line, std::strin
     const bool closed = closeChecked(fd);
     const int closeError = errno;
     if (!written || !closed) {
-        setError(error,
-                 "cannot append to " + file.string() + ": " + errnoText(written ? closeError : writeError));
+        setError(error, "cannot append to " + file.string() + ": " +
+                            Storage::errnoText(written ? closeError : writeError));
         return false;
     }
     return true;

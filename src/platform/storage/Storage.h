@@ -69,6 +69,8 @@ public:
     // why not, or nothing when it can hold the data.
     [[nodiscard]] static std::optional<std::string>
     checkWritableDirectory(const std::filesystem::path& directory);
+    // The system's words for an errno value.
+    [[nodiscard]] static std::string errnoText(int error);
     // Makes an over-limit write fail with EFBIG instead of killing the process (done by the writes).
     static void ignoreFileSizeSignal();
     // Removes temporary files that an interrupted writeFileAtomic() of this target left behind.

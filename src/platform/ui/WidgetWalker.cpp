@@ -15,10 +15,11 @@ struct GroupState {
     bool interactable = true;
 };
 
-void visitTree(GameObject& object, const RectFrame& parentFrame, GroupState group, bool isRoot,
-               const WidgetWalker::Visitor& visit) {
-    if (!object.activeSelf()) return;
-    if (!isRoot && object.getComponent<Canvas>()) return;
+// False once `visit` has asked to stop.
+bool visitTree(GameObject& object, const RectFrame& parentFrame, GroupState group, bool isRoot,
+               const std::function<bool(const WidgetVisit&)>& visit) {
+    if (!object.activeSelf()) return true;
+    if (!isRoot && object.getComponent<Canvas>()) return true;
     for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         group.alpha *= g->alpha;
@@ -28,16 +29,25 @@ void visitTree(GameObject& object, const RectFrame& parentFrame, GroupState grou
     RectFrame frame = parentFrame;
     if (RectTransform* rect = object.getComponent<RectTransform>()) {
         frame = rect->frameIn(parentFrame);
-        visit(WidgetVisit{object, *rect, frame, frame.canvasRect(), group.alpha, group.blocksRaycasts,
-                          group.interactable});
+        if (!visit(WidgetVisit{object, *rect, frame, frame.canvasRect(), group.alpha, group.blocksRaycasts,
+                               group.interactable}))
+            return false;
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        visitTree(*object.child(i), frame, group, false, visit);
+        if (!visitTree(*object.child(i), frame, group, false, visit)) return false;
+    return true;
 }
 
 } // namespace
 
 void WidgetWalker::walk(const Canvas& canvas, const Visitor& visit) {
+    walkUntil(canvas, [&visit](const WidgetVisit& v) {
+        visit(v);
+        return true;
+    });
+}
+
+void WidgetWalker::walkUntil(const Canvas& canvas, const std::function<bool(const WidgetVisit&)>& visit) {
     visitTree(canvas.gameObject(), canvas.frame(), GroupState{}, true, visit);
 }
 

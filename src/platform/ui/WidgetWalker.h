@@ -33,6 +33,8 @@ public:
     using Visitor = std::function<void(const WidgetVisit&)>;
     /// Calls `visit` for every active widget of the canvas, in draw order.
     static void walk(const Canvas& canvas, const Visitor& visit);
+    /// The same, until `visit` returns false.
+    static void walkUntil(const Canvas& canvas, const std::function<bool(const WidgetVisit&)>& visit);
 };
 
 } // namespace platform
