@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -55,6 +56,7 @@ constexpr int kRepetitions = 3;
 struct Summary {
     std::vector<double> ms;    // every measured frame of every repetition
     std::vector<double> cpuMs; // the main thread's CPU time of each
+    double redrawn = 0.0;      // the share of the frame drawn again, summed over the frames
     int drawnMeshes = 0;
     int widgets = 0;
     std::string detail;
@@ -216,13 +218,18 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
             state.SetIterationTime(ms / 1000.0);
             s.ms.push_back(ms);
             s.cpuMs.push_back(cpu);
+            s.redrawn += static_cast<double>(window->renderer()->stats().redrawnPixels) /
+                         (static_cast<double>(size.width) * static_cast<double>(size.height));
             break;
         }
     }
     const GlRenderer::Stats& stats = window->renderer()->stats();
     s.drawnMeshes = stats.world.meshes;
     s.widgets = stats.ui.images + stats.ui.texts;
-    s.detail = std::to_string(stats.world.triangles) + " triangles (" +
+    const long redrawnPercent =
+        std::lround(100.0 * s.redrawn / static_cast<double>(std::max<std::size_t>(1, s.ms.size())));
+    s.detail = std::to_string(redrawnPercent) + "% of the pixels drawn again, " +
+               std::to_string(stats.world.triangles) + " triangles (" +
                std::to_string(stats.world.stillMeshes) + " meshes still), " +
                std::to_string(stats.world.culled) + " culled, " + std::to_string(stats.world.meshCalls) +
                " mesh calls, " + std::to_string(stats.world.particles) + " particles, " +

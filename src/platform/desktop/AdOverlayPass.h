@@ -18,9 +18,10 @@ class AdOverlayPass {
 public:
     AdOverlayPass(GlResources& gl, Engine& engine) : gl_(gl), engine_(engine) {}
 
-    /// Draws the engine's ad overlay and banner, if any, into the bound framebuffer.
-    void draw(int width, int height);
-    /// Whether the last draw showed a full-screen ad / a banner.
+    /// Gathers the engine's ad overlay and banner, if any, into the overlay batch
+    /// (GlResources::overlay, begun by the caller) over a frame of width × height pixels.
+    void gather(int width, int height);
+    /// Whether the last frame showed a full-screen ad / a banner.
     [[nodiscard]] bool drewOverlay() const { return drewOverlay_; }
     [[nodiscard]] bool drewBanner() const { return drewBanner_; }
 

@@ -187,6 +187,9 @@ DesktopWindow::DesktopWindow(Engine& engine, SDL_Window* window, void* context,
           std::chrono::duration<double>(kFrameSeconds))),
       savedScreenWidth_(Screen::width()), savedScreenHeight_(Screen::height()) {
     input_.onToggleFullScreen = [this] { toggleFullScreen(); };
+    input_.onExposed = [this] {
+        if (GlRenderer* renderer = renderer_.get()) renderer->redrawWhole();
+    };
     vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     pace_ = settings.vsync && !vsyncActive_;

@@ -4,11 +4,13 @@
 #include "platform/desktop/GlResources.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/desktop/RenderTarget.h"
+#include "platform/desktop/SubBufferPresenter.h"
 #include "platform/desktop/WindowViewport.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 
 #include <SDL.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <iostream>
@@ -41,7 +43,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(Engine& engine, SDL_Window* windo
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     renderer->samples_ = std::clamp(renderer->samples_, 1, std::max(1, static_cast<int>(maxSamples)));
     // A software rasteriser pays for every sample: smooth edges would cost the frame rate.
-    if (isSoftwareRenderer()) renderer->samples_ = 1;
+    if (isSoftwareRenderer()) {
+        renderer->samples_ = 1;
+        renderer->presenter_ = SubBufferPresenter::create();
+    }
     renderer->target_ = std::make_unique<RenderTarget>();
     renderer->world_ = std::make_unique<WorldPass>(*renderer->gl_);
     renderer->ui_ = std::make_unique<UiPass>(*renderer->gl_);
@@ -82,30 +87,67 @@ bool GlRenderer::drawFrame() {
             return false;
         }
     }
-    drawPasses(width, height);
+    drawPasses(width, height, false);
     target_->resolve();
     hasFrame_ = true;
     return true;
 }
 
-void GlRenderer::drawPasses(int width, int height) {
+ScreenReach::Area GlRenderer::drawPasses(int width, int height, bool partial) {
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    SpriteBatch& overlay = *gl_->overlay;
+    overlay.begin(glm::ortho(0.0f, w, 0.0f, h));
     // A picture over the whole frame hides the world: it is not drawn at all.
-    if (ui_->startFromBackdrop(width, height))
+    const bool backdrop = ui_->gather(width, height);
+    ads_->gather(width, height);
+    KeptFrame::World world;
+    if (backdrop) {
         world_->skip();
+        world.whole = ui_->stats().backdropRedrawn || !backdropBefore_;
+    } else {
+        world = world_->prepare(width, height);
+        world.whole = world.whole || backdropBefore_;
+    }
+    backdropBefore_ = backdrop;
+    const ScreenReach::Area whole{0, 0, width, height};
+    ScreenReach::Area area = whole;
+    if (partial)
+        area = kept_.change(
+            width, height, world,
+            {overlay.vertices(), overlay.ranges(), overlay.viewProjection(), gl_->freshTextures()});
     else
-        world_->draw(width, height);
-    ui_->draw(width, height);
-    ads_->draw(width, height);
+        kept_.forget();
+    if (backdrop)
+        ui_->drawBackdrop(width, height, area);
+    else
+        world_->draw(width, height, area);
+
+    glViewport(0, 0, width, height);
+    if (area == whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    overlay.flush();
+    glDisable(GL_SCISSOR_TEST);
     gl_->endFrame();
     stats_.world = world_->stats();
     stats_.ui = ui_->stats();
     stats_.adOverlay = ads_->drewOverlay();
     stats_.adBanner = ads_->drewBanner();
     stats_.meshUploads = gl_->meshes.uploadCount();
+    stats_.redrawnPixels = area.pixels();
     if (const GLenum e = glGetError(); e != GL_NO_ERROR && !reportedGlError_) {
         std::cerr << "pawhouse: OpenGL reported error 0x" << std::hex << e << std::dec << " while drawing\n";
         reportedGlError_ = true;
     }
+    return area;
 }
 
 bool GlRenderer::windowTakesFrames(int width, int height) {
@@ -130,8 +172,16 @@ void GlRenderer::render() {
     const WindowViewport area = WindowViewport::fit(w, h);
     if (area.fills(w, h) && windowTakesFrames(w, h)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        drawPasses(w, h);
+        const bool partial = presenter_ && partialFrames_;
+        const ScreenReach::Area drawn = drawPasses(w, h, partial);
         hasFrame_ = false; // a screenshot draws the frame again, offscreen
+        if (partial) {
+            // Never swapped, the back buffer keeps the frame for the next one to build on.
+            presenter_->show(drawn);
+            lastSwapEnd_ = SDL_GetPerformanceCounter();
+            ++framesShown_;
+            return;
+        }
     } else {
         if (!drawFrame()) return;
         target_->present(w, h, area.x, area.y, area.width, area.height);

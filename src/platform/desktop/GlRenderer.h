@@ -1,7 +1,9 @@
 #pragma once
 // Draws the frame at the engine's render stage: the 3D view of every camera (WorldPass), the
 // canvases on top (UiPass), then the ad network's overlay and banner (AdOverlayPass), into an
-// offscreen target that is copied to the window and kept for screenshots.
+// offscreen target that is copied to the window and kept for screenshots, or straight into the
+// window. A software renderer's window keeps its last frame: only what changed is drawn again
+// and shown (KeptFrame, SubBufferPresenter).
 //
 // The renderer lives in the engine as a module while the GL context belongs to the window;
 // whichever goes first frees the GL objects with the context still current (the window calls
@@ -10,6 +12,8 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
 #include "platform/desktop/AdOverlayPass.h"
+#include "platform/desktop/KeptFrame.h"
+#include "platform/desktop/SubBufferPresenter.h"
 #include "platform/desktop/UiPass.h"
 #include "platform/desktop/WorldPass.h"
 
@@ -36,6 +40,8 @@ public:
         bool adBanner = false;
         /// Meshes uploaded so far (new ones and edited mutable ones).
         std::uint64_t meshUploads = 0;
+        /// Pixels drawn again (the whole frame unless the window keeps the last one).
+        long redrawnPixels = 0;
     };
 
     /// Sets up on the window's GL context, which must be current; nullptr with the reason when
@@ -49,7 +55,17 @@ public:
     /// Stage 10: draws the frame and shows it in the window (nothing while the window is not shown).
     void render() override;
     /// Whether the window can be seen; a hidden or minimised window gets no frames.
-    void setShown(bool shown) { shown_ = shown; }
+    void setShown(bool shown) {
+        if (shown && !shown_) kept_.forget();
+        shown_ = shown;
+    }
+    /// The window lost what it showed (uncovered, resized): the next frame is drawn whole.
+    void redrawWhole() { kept_.forget(); }
+    /// Whether frames in the window draw and show only what changed, where the window can keep
+    /// the last frame (a software renderer's window); on by default.
+    void setPartialFrames(bool on) { partialFrames_ = on; }
+    /// Whether the window can keep the last frame.
+    [[nodiscard]] bool keepsFrames() const { return presenter_ != nullptr; }
     /// Frames shown in the window so far.
     [[nodiscard]] std::uint64_t framesShown() const { return framesShown_; }
     /// SDL's performance counter at the end of the last swap (0 before the first).
@@ -71,7 +87,9 @@ public:
 
 private:
     GlRenderer(SDL_Window* window, void* context, int samples);
-    void drawPasses(int width, int height);
+    // Draws the frame, whole or only the part that changed since the last `partial` one, and
+    // returns the part drawn.
+    ScreenReach::Area drawPasses(int width, int height, bool partial);
     // The frame can be drawn into the window itself (no smoothing, a deep enough depth buffer).
     bool windowTakesFrames(int width, int height);
 
@@ -83,6 +101,10 @@ private:
     std::unique_ptr<WorldPass> world_;
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<AdOverlayPass> ads_;
+    std::unique_ptr<SubBufferPresenter> presenter_; // none: the window is swapped whole
+    KeptFrame kept_;
+    bool partialFrames_ = true;
+    bool backdropBefore_ = false; // the last frame started from the loading picture
     Stats stats_;
     bool hasFrame_ = false;
     int windowDepthBits_ = -1; // not asked yet

@@ -47,6 +47,8 @@ std::unique_ptr<GlResources> GlResources::create(std::string& error) {
     if (!gl->plainBatchProgram) return nullptr;
     gl->batch =
         std::make_unique<SpriteBatch>(*gl->batchProgram, *gl->plainBatchProgram, gl->textures.white());
+    gl->overlay =
+        std::make_unique<SpriteBatch>(*gl->batchProgram, *gl->plainBatchProgram, gl->textures.white());
     constexpr int kDiscSize = 64;
     const std::vector<std::uint8_t> px = discPixels(kDiscSize);
     gl->disc = TextureCache::upload(kDiscSize, kDiscSize, px.data(), kDiscSize, true);

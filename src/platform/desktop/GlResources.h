@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,12 +30,20 @@ struct GlResources {
     std::unique_ptr<ShaderProgram> batchProgram;
     std::unique_ptr<ShaderProgram> plainBatchProgram;
     std::unique_ptr<SpriteBatch> batch;
+    /// What lies over the world (widgets, ads): gathered before the frame is drawn (KeptFrame).
+    std::unique_ptr<SpriteBatch> overlay;
     TextureCache textures;
     /// A white disc with a soft rim (particles, round buttons).
     GLuint disc = 0;
     MeshCache meshes;
     TextRenderer text;
 
+    /// The textures made this frame, pictures and labels.
+    [[nodiscard]] std::vector<GLuint> freshTextures() const {
+        std::vector<GLuint> fresh = textures.made();
+        fresh.insert(fresh.end(), text.made().begin(), text.made().end());
+        return fresh;
+    }
     /// Once a frame, after drawing: the caches let go of what is gone or idle.
     void endFrame() {
         textures.prune();

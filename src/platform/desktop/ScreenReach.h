@@ -5,6 +5,8 @@
 
 #include "platform/math/Math.h"
 
+#include <algorithm>
+
 namespace platform {
 
 class ScreenReach {
@@ -17,6 +19,18 @@ public:
         int y1 = 0;
         [[nodiscard]] bool empty() const { return x1 <= x0 || y1 <= y0; }
         [[nodiscard]] long pixels() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+        /// The smallest area that holds both.
+        [[nodiscard]] Area joined(const Area& other) const {
+            if (other.empty()) return *this;
+            if (empty()) return other;
+            return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1),
+                    std::max(y1, other.y1)};
+        }
+        /// The part that lies in both.
+        [[nodiscard]] Area overlap(const Area& other) const {
+            return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+                    std::min(y1, other.y1)};
+        }
         bool operator==(const Area&) const = default;
     };
 

@@ -105,6 +105,11 @@ void SdlInputPump::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
         // Nothing may stay held while the window cannot hear its release.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+        if (onExposed &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN))
+            onExposed();
         break;
     case SDL_MOUSEBUTTONDOWN:
         // A touch that SDL also reports as the mouse is heard as the finger it is.

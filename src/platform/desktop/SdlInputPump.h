@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool closeRequested() const { return closeRequested_; }
     /// What F11 and Alt+Enter do (the window sets it).
     std::function<void()> onToggleFullScreen;
+    /// The window must be drawn whole again: it was uncovered, resized or restored (the window sets it).
+    std::function<void()> onExposed;
     /// Hears the player's presses, moves, releases and keys before they are routed (nullptr: none).
     void setTrace(InputTrace* trace) { trace_ = trace; }
     /// The gamepads plugged in.

@@ -40,12 +40,18 @@ public:
     /// Draw calls issued since the last call (statistics).
     [[nodiscard]] int takeDrawCalls();
 
-private:
+    /// Vertices that share a texture, gathered since begin() and not yet drawn.
     struct Range {
         GLuint texture;
         GLsizei first;
         GLsizei count;
     };
+    /// What is gathered: every three vertices one triangle.
+    [[nodiscard]] const std::vector<BatchVertex>& vertices() const { return vertices_; }
+    [[nodiscard]] const std::vector<Range>& ranges() const { return ranges_; }
+    [[nodiscard]] const Mat4& viewProjection() const { return viewProjection_; }
+
+private:
     void push(GLuint texture, const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
 
     ShaderProgram& textured_;

@@ -107,7 +107,7 @@ bool StillLayer::beginDrawing(const Setting& setting, std::vector<Entry> entries
     return true;
 }
 
-bool StillLayer::copy(const ScreenReach::Area& depthArea) {
+bool StillLayer::copy(const ScreenReach::Area& colorArea, const ScreenReach::Area& depthArea) {
     if (!filled_) return false;
     if (!copyChecked_)
         while (glGetError() != GL_NO_ERROR) {
@@ -130,15 +130,18 @@ bool StillLayer::copy(const ScreenReach::Area& depthArea) {
     // The depth formats must agree exactly; the first copy of depth into a target, whole, tells
     // whether they do.
     const bool checking = !copyChecked_;
-    const ScreenReach::Area area = checking ? whole : depthArea;
+    const ScreenReach::Area area = checking ? whole : depthArea.overlap(whole);
+    const ScreenReach::Area colour = colorArea.overlap(whole);
+    // The scissor would turn a blit into drawing; the areas say where it goes.
+    glDisable(GL_SCISSOR_TEST);
     // A sky alone leaves the depth as a clear would, and clearing it is cheaper than copying it.
     // Otherwise only the depth where something is drawn after the copy is ever read.
     if (entries_.empty() || area.empty()) {
-        blit(whole, GL_COLOR_BUFFER_BIT);
-    } else if (area == whole) {
-        blit(whole, GL_COLOR_BUFFER_BIT | depthBits);
+        if (!colour.empty()) blit(colour, GL_COLOR_BUFFER_BIT);
+    } else if (area == colour) {
+        blit(colour, GL_COLOR_BUFFER_BIT | depthBits);
     } else {
-        blit(whole, GL_COLOR_BUFFER_BIT);
+        if (!colour.empty()) blit(colour, GL_COLOR_BUFFER_BIT);
         blit(area, depthBits);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target_);

@@ -57,11 +57,11 @@ public:
     /// Binds the layer's framebuffer to be drawn anew for `setting` with `entries`; false when
     /// the driver cannot make it (the layer is then empty).
     [[nodiscard]] bool beginDrawing(const Setting& setting, std::vector<Entry> entries);
-    /// Copies the colour into the target, and the depth within `depthArea` (what is drawn after
-    /// the copy with the depth test reaches no further); the target is bound for drawing after
-    /// the call. False when the copy failed (nothing was copied, and the layer no longer serves
-    /// that target).
-    bool copy(const ScreenReach::Area& depthArea);
+    /// Copies the colour within `colorArea` into the target, and the depth within `depthArea`
+    /// (what is drawn after the copy with the depth test reaches no further); the target is bound
+    /// for drawing after the call. False when the copy failed (nothing was copied, and the layer
+    /// no longer serves that target).
+    bool copy(const ScreenReach::Area& colorArea, const ScreenReach::Area& depthArea);
     /// Once a frame.
     void endFrame() { ++age_; }
     /// Lets go of the image (the next frame draws the world as a whole).

@@ -86,6 +86,7 @@ const TextRenderer::Label* TextRenderer::label(const std::string& text, int pixe
     label.texture = TextureCache::upload(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels),
                                          rgba->pitch / 4, false);
     SDL_UnlockSurface(rgba);
+    made_.push_back(label.texture);
     label.width = rgba->w;
     label.height = rgba->h;
     SDL_FreeSurface(rgba);
@@ -93,6 +94,7 @@ const TextRenderer::Label* TextRenderer::label(const std::string& text, int pixe
 }
 
 void TextRenderer::endFrame() {
+    made_.clear();
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = labels_.begin(); it != labels_.end();) {

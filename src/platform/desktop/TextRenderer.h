@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
@@ -45,6 +46,8 @@ public:
                                      Align align);
     /// Once a frame: deletes labels not drawn for a while.
     void endFrame();
+    /// The label textures made since the last endFrame().
+    [[nodiscard]] const std::vector<GLuint>& made() const { return made_; }
     /// Labels held.
     [[nodiscard]] std::size_t size() const { return labels_.size(); }
 
@@ -57,6 +60,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Label> labels_;
     std::uint64_t frame_ = 0;
+    std::vector<GLuint> made_;
     bool warnedRender_ = false;
 };
 

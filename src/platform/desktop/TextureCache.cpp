@@ -49,10 +49,12 @@ GLuint TextureCache::get(const std::shared_ptr<Texture>& texture) {
     const GLuint id =
         upload(texture->width(), texture->height(), texture->pixels().data(), texture->width(), true);
     entries_[texture.get()] = Entry{texture, id};
+    made_.push_back(id);
     return id;
 }
 
 void TextureCache::prune() {
+    made_.clear();
     // Checking every entry each frame is wasted work; once a second is plenty.
     if (++framesSincePrune_ < 60) return;
     framesSincePrune_ = 0;

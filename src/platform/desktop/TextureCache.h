@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] GLuint white() const { return white_; }
     /// Once a frame: deletes the GL copies of textures that no longer exist.
     void prune();
+    /// The GL textures made since the last prune() (names of deleted ones come back for new pixels).
+    [[nodiscard]] const std::vector<GLuint>& made() const { return made_; }
     /// Number of GL textures held (the white one excluded).
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
@@ -40,6 +43,7 @@ private:
     std::map<const Texture*, Entry> entries_;
     GLuint white_ = 0;
     int framesSincePrune_ = 0;
+    std::vector<GLuint> made_;
 };
 
 } // namespace platform

@@ -130,67 +130,36 @@ std::optional<UiPass::Backdrop> UiPass::findBackdrop(int width, int height) {
     return found;
 }
 
-bool UiPass::startFromBackdrop(int width, int height) {
-    skipped_ = nullptr;
-    stats_.backdropRedrawn = false;
-    if (!gl::kStillLayer) return false;
-    const std::optional<Backdrop> backdrop = findBackdrop(width, height);
-    if (!backdrop) {
-        backdrop_.release(); // a frame's worth of memory, not kept for nothing
-        return false;
-    }
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    const auto target = static_cast<GLuint>(bound);
-    if (!backdrop_.aimAt(target)) return false;
+StillLayer::Setting UiPass::settingOf(const Backdrop& backdrop, int width, int height) {
     StillLayer::Setting setting;
     setting.width = width;
     setting.height = height;
-    setting.sky.push_back(static_cast<float>(backdrop->texture));
-    for (const BatchVertex& v : backdrop->corners)
+    setting.sky.push_back(static_cast<float>(backdrop.texture));
+    for (const BatchVertex& v : backdrop.corners)
         setting.sky.insert(setting.sky.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r,
                                                v.color.g, v.color.b, v.color.a});
-    if (backdrop->image->sprite) setting.skyPicture = backdrop->image->sprite->texture();
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    if (!backdrop_.holds(setting, {})) {
-        if (!backdrop_.beginDrawing(setting, {})) return false;
-        // Drawn as the pass draws it, onto black, the window's image upside down (StillLayer).
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        const auto w = static_cast<float>(width);
-        const auto h = static_cast<float>(height);
-        gl_.batch->begin(backdrop_.upsideDown() ? glm::ortho(0.0f, w, h, 0.0f)
-                                                : glm::ortho(0.0f, w, 0.0f, h));
-        gl_.batch->fan(backdrop->texture, backdrop->corners.data(), backdrop->corners.size());
-        gl_.batch->flush();
-        stats_.backdropRedrawn = true;
-    }
-    if (!backdrop_.copy({})) return false;
-    backdrop_.endFrame();
-    skipped_ = backdrop->image;
-    return true;
+    if (backdrop.image->sprite) setting.skyPicture = backdrop.image->sprite->texture();
+    return setting;
 }
 
-void UiPass::draw(int width, int height) {
-    const bool fromBackdrop = skipped_ != nullptr;
-    const bool redrawn = stats_.backdropRedrawn && fromBackdrop;
+bool UiPass::gather(int width, int height) {
     stats_ = Stats{};
-    stats_.fromBackdrop = fromBackdrop;
-    stats_.backdropRedrawn = redrawn;
+    backdrop_.reset();
     EventSystem* events = EventSystem::find();
-    if (!events) return;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    SpriteBatch& batch = *gl_.batch;
-    batch.begin(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+    if (!events) return false;
+    if (gl::kStillLayer) {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        target_ = static_cast<GLuint>(bound);
+        if (std::optional<Backdrop> found = findBackdrop(width, height); found && kept_.aimAt(target_)) {
+            backdrop_ = std::move(found);
+            stats_.fromBackdrop = true;
+            stats_.backdropRedrawn = !kept_.holds(settingOf(*backdrop_, width, height), {});
+        } else if (!found) {
+            kept_.release(); // a frame's worth of memory, not kept for nothing
+        }
+    }
+    const Image* skipped = backdrop_ ? backdrop_->image : nullptr;
     for (const Canvas* canvas : events->canvases()) {
         ++stats_.canvases;
         const Letterbox letterbox = canvas->letterbox();
@@ -198,7 +167,7 @@ void UiPass::draw(int width, int height) {
             for (const auto& component : visit.object.components()) {
                 if (!component->enabled()) continue;
                 if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                    if (image != skipped_)
+                    if (image != skipped)
                         drawImage(*image, visit, letterbox);
                     else
                         ++stats_.images; // shown, from the kept image
@@ -208,8 +177,40 @@ void UiPass::draw(int width, int height) {
         });
     }
     drawFocusRing(*events);
-    batch.flush();
-    skipped_ = nullptr;
+    return stats_.fromBackdrop;
+}
+
+void UiPass::drawBackdrop(int width, int height, const ScreenReach::Area& area) {
+    if (!backdrop_) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    const StillLayer::Setting setting = settingOf(*backdrop_, width, height);
+    auto paint = [&](bool upsideDown) {
+        // As the pass draws it, onto black.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const auto w = static_cast<float>(width);
+        const auto h = static_cast<float>(height);
+        gl_.batch->begin(upsideDown ? glm::ortho(0.0f, w, h, 0.0f) : glm::ortho(0.0f, w, 0.0f, h));
+        gl_.batch->fan(backdrop_->texture, backdrop_->corners.data(), backdrop_->corners.size());
+        gl_.batch->flush();
+    };
+    bool kept = kept_.holds(setting, {});
+    if (!kept && kept_.beginDrawing(setting, {})) {
+        paint(kept_.upsideDown()); // the window's image upside down (StillLayer)
+        kept = true;
+    }
+    if (kept && kept_.copy(area, {})) {
+        kept_.endFrame();
+        return;
+    }
+    // The driver could not keep the image: the picture is drawn into the frame itself.
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    paint(false);
 }
 
 void UiPass::drawFocusRing(const EventSystem& events) {
@@ -226,11 +227,12 @@ void UiPass::drawFocusRing(const EventSystem& events) {
     const float band = std::max(2.0f, 7.0f * scale);
     const GLuint white = gl_.textures.get(nullptr);
     const Vec4 uv(0.0f, 0.0f, 1.0f, 1.0f);
+    SpriteBatch& overlay = *gl_.overlay;
     auto frame = [&](Vec2 min, Vec2 max, float width, const Color& color) {
-        gl_.batch->rect(white, min, Vec2(max.x, min.y + width), uv, color);
-        gl_.batch->rect(white, Vec2(min.x, max.y - width), max, uv, color);
-        gl_.batch->rect(white, Vec2(min.x, min.y + width), Vec2(min.x + width, max.y - width), uv, color);
-        gl_.batch->rect(white, Vec2(max.x - width, min.y + width), Vec2(max.x, max.y - width), uv, color);
+        overlay.rect(white, min, Vec2(max.x, min.y + width), uv, color);
+        overlay.rect(white, Vec2(min.x, max.y - width), max, uv, color);
+        overlay.rect(white, Vec2(min.x, min.y + width), Vec2(min.x + width, max.y - width), uv, color);
+        overlay.rect(white, Vec2(max.x - width, min.y + width), Vec2(max.x, max.y - width), uv, color);
     };
     const Vec2 inner = Vec2(band);
     frame(box.min - inner * 2.0f, box.max() + inner * 2.0f, band, Color(0.12f, 0.08f, 0.2f, 0.9f));
@@ -242,7 +244,7 @@ void UiPass::drawImage(const Image& image, const WidgetVisit& visit, const Lette
     const std::vector<BatchVertex> corners = cornersOf(image, visit, letterbox);
     if (corners.empty()) return;
     const GLuint texture = gl_.textures.get(image.sprite ? image.sprite->texture() : nullptr);
-    gl_.batch->fan(texture, corners.data(), corners.size());
+    gl_.overlay->fan(texture, corners.data(), corners.size());
     ++stats_.images;
 }
 
@@ -268,7 +270,7 @@ void UiPass::drawText(const Text& text, const WidgetVisit& visit, const Letterbo
     // Whole pixels keep the glyphs sharp.
     const Vec2 min(std::round(x), std::round(y));
     // The label's rows run top first, so the top edge samples v = 0.
-    gl_.batch->rect(label->texture, min, min + size, Vec4(0.0f, 1.0f, 1.0f, 0.0f), color);
+    gl_.overlay->rect(label->texture, min, min + size, Vec4(0.0f, 1.0f, 1.0f, 0.0f), color);
     ++stats_.texts;
 }
 

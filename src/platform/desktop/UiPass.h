@@ -3,6 +3,8 @@
 // hierarchy order. Images draw their sprite (or flat colour) through their fill shape, tinted
 // by their colour, their button's state and the canvas groups above; texts draw through SDL2_ttf.
 
+#include "platform/desktop/ScreenReach.h"
+#include "platform/desktop/SpriteBatch.h"
 #include "platform/desktop/StillLayer.h"
 
 #include <optional>
@@ -10,7 +12,6 @@
 
 namespace platform {
 
-struct BatchVertex;
 class Canvas;
 class EventSystem;
 class Image;
@@ -37,14 +38,15 @@ public:
 
     explicit UiPass(GlResources& gl) : gl_(gl) {}
 
-    /// When the first thing the canvases draw is an opaque picture over the whole frame (a
-    /// loading screen's), nothing drawn before it shows: starts the bound framebuffer of
-    /// width × height pixels with it, from an image of it kept while it stays the same (a
-    /// software rasteriser copies a frame far faster than it shades a picture over it), and
-    /// returns true. The next draw() then leaves it out.
-    bool startFromBackdrop(int width, int height);
-    /// Draws every canvas into the bound framebuffer of width × height pixels.
-    void draw(int width, int height);
+    /// Gathers every canvas's triangles into the overlay batch (GlResources::overlay, begun by
+    /// the caller), for the bound framebuffer of width × height pixels. When the first thing the
+    /// canvases draw is an opaque picture over the whole frame (a loading screen's), nothing
+    /// drawn before it shows: it is left out and true returned, and drawBackdrop() then starts
+    /// the frame with it, from an image of it kept while it stays the same (a software
+    /// rasteriser copies a frame far faster than it shades a picture over it).
+    bool gather(int width, int height);
+    /// Starts the frame with the picture gather() found, within `area` (the rest is left as it is).
+    void drawBackdrop(int width, int height, const ScreenReach::Area& area);
     [[nodiscard]] const Stats& stats() const { return stats_; }
 
 private:
@@ -54,6 +56,8 @@ private:
         std::vector<BatchVertex> corners;
     };
     [[nodiscard]] std::optional<Backdrop> findBackdrop(int width, int height);
+    // What the kept image of the picture depends on.
+    [[nodiscard]] static StillLayer::Setting settingOf(const Backdrop& backdrop, int width, int height);
     // The image's corners on screen as drawn; empty when it draws nothing.
     [[nodiscard]] static std::vector<BatchVertex> cornersOf(const Image& image, const WidgetVisit& visit,
                                                             const Letterbox& letterbox);
@@ -64,8 +68,9 @@ private:
 
     GlResources& gl_;
     Stats stats_;
-    StillLayer backdrop_;
-    const Image* skipped_ = nullptr; // the backdrop the frame started from
+    StillLayer kept_;                  // the picture over the whole frame, as drawn
+    std::optional<Backdrop> backdrop_; // this frame's, if any
+    GLuint target_ = 0;                // the framebuffer the frame goes into
 };
 
 } // namespace platform

@@ -36,7 +36,9 @@ struct WorldPass::Lighting {
     std::array<float, shaders::kMaxLights> ranges{};
 };
 
-WorldPass::WorldPass(GlResources& gl) : gl_(gl) { glGenBuffers(1, &instanceBuffer_); }
+WorldPass::WorldPass(GlResources& gl) : gl_(gl), lighting_(std::make_unique<Lighting>()) {
+    glGenBuffers(1, &instanceBuffer_);
+}
 
 WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer_); }
 
@@ -74,7 +76,7 @@ std::array<Vec3, 4> cornersOf(const SpriteRenderer& r) {
     return {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
 }
 
-bool drawnInWorld(const SpriteRenderer& r) { return r.isActiveAndEnabled() && r.sprite && !r.overlay; }
+bool shown(const SpriteRenderer& r) { return r.isActiveAndEnabled() && r.sprite; }
 
 // A particle's quad faces the camera: a ball of half its diagonal holds it.
 constexpr float kParticleReach = 0.7072f;
@@ -109,36 +111,55 @@ WorldPass::Lighting WorldPass::gatherLights() {
     return lighting;
 }
 
-void WorldPass::draw(int width, int height) {
+KeptFrame::World WorldPass::prepare(int width, int height) {
     stats_ = Stats{};
+    plan_ = Plan{};
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     target_ = static_cast<GLuint>(target);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
+    cameras_ = Camera::allCameras();
+    std::erase_if(cameras_, [](const Camera* c) { return !c->isActiveAndEnabled(); });
     // The first camera's view can start from the still layer, which covers the whole frame.
-    const bool layered = !cameras.empty() && clearsWhole(*cameras.front()) && layer_.aimAt(target_);
-    if (!layered) {
+    layered_ = !cameras_.empty() && clearsWhole(*cameras_.front()) && layer_.aimAt(target_);
+    *lighting_ = gatherLights();
+    const ScreenReach::Area whole{0, 0, width, height};
+    if (cameras_.empty()) return {false, {}}; // the same clear each frame
+    const Camera& first = *cameras_.front();
+    const Mat4 viewProjection = first.projectionMatrix() * first.viewMatrix();
+    if (layered_) stillness_.beginFrame(viewProjection);
+    gatherMeshes(first, viewProjection, layered_);
+    if (layered_) planStart(first, viewProjection, width, height);
+    if (!plan_.fromLayer) return {true, whole};
+    const ScreenReach::Area moving = reachAfter(plan_.baked, viewProjection, width, height);
+    plan_.moving = moving;
+    return {plan_.redraw || cameras_.size() > 1, cameras_.size() > 1 ? whole : moving};
+}
+
+void WorldPass::draw(int width, int height, const ScreenReach::Area& area) {
+    area_ = area;
+    width_ = width;
+    height_ = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(0, 0, width, height);
+    clip();
+    glDepthMask(GL_TRUE);
+    if (!layered_) {
         glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    const Lighting lighting = gatherLights();
-    for (std::size_t c = 0; c < cameras.size(); ++c) {
-        const Camera& camera = *cameras[c];
+    const Lighting& lighting = *lighting_;
+    for (std::size_t c = 0; c < cameras_.size(); ++c) {
+        const Camera& camera = *cameras_[c];
         ++stats_.cameras;
         const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-        const bool fromLayer = layered && c == 0;
-        if (fromLayer) stillness_.beginFrame(viewProjection);
-        gatherMeshes(camera, viewProjection, fromLayer);
+        if (c > 0) gatherMeshes(camera, viewProjection, false);
         std::size_t drawnFrom = 0;
-        if (fromLayer) {
-            const bool depthReused = std::any_of(cameras.begin() + 1, cameras.end(), [](const Camera* later) {
-                return later->clearFlags == Camera::ClearFlags::Nothing;
-            });
+        if (c == 0 && plan_.fromLayer) {
+            const bool depthReused =
+                std::any_of(cameras_.begin() + 1, cameras_.end(), [](const Camera* later) {
+                    return later->clearFlags == Camera::ClearFlags::Nothing;
+                });
             drawnFrom = startFrame(camera, viewProjection, lighting, width, height, depthReused);
         } else {
             clear(camera, width, height);
@@ -160,12 +181,22 @@ void WorldPass::draw(int width, int height) {
         drawSprites(camera, viewProjection, true);
         glDepthMask(GL_TRUE);
     }
-    if (layered) {
+    if (layered_) {
         stillness_.endFrame();
         layer_.endFrame();
     }
     glFrontFace(GL_CW);
     glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::clip() const {
+    const bool part = area_.x0 > 0 || area_.y0 > 0 || area_.x1 < width_ || area_.y1 < height_;
+    if (!part) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area_.x0, area_.y0, area_.x1 - area_.x0, area_.y1 - area_.y0);
 }
 
 void WorldPass::setOpaqueState() {
@@ -177,59 +208,68 @@ void WorldPass::setOpaqueState() {
     glDepthMask(GL_TRUE);
 }
 
-std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
-                                  int width, int height, bool depthReused) {
+void WorldPass::planStart(const Camera& camera, const Mat4& viewProjection, int width, int height) {
     std::vector<StillLayer::Entry> still;
     for (const Item& item : opaque_)
         if (item.still) still.push_back({item.source, lookOf(item)});
     const RenderSettings* settings = RenderSettings::active();
     const Material* sky =
         camera.clearFlags == Camera::ClearFlags::Skybox && settings ? settings->sky.get() : nullptr;
+    // A plain colour is cleared faster than it is copied.
+    if (!gl::kStillLayer || (still.empty() && !sky)) return;
+    plan_.fromLayer = true;
+    plan_.setting = settingOf(camera, sky, viewProjection, *lighting_, width, height, !still.empty());
+    // Meshes that have just come to rest join the layer when it is drawn next, at the latest a
+    // half second on, so meshes settling one by one do not redraw it each time.
+    const bool keep = layer_.holds(plan_.setting, still) ||
+                      (layer_.holdsPartOf(plan_.setting, still) && layer_.age() < kJoinAfterFrames);
+    std::vector<const void*> baked;
+    for (const StillLayer::Entry& e : keep ? layer_.entries() : still)
+        baked.push_back(e.source);
+    order(baked);
+    uploadInstances();
+    plan_.redraw = !keep;
+    plan_.baked = baked.size();
+    if (!keep) plan_.still = std::move(still);
+}
+
+std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
+                                  int width, int height, bool depthReused) {
     auto drawWhole = [&] {
+        clip();
         clear(camera, width, height);
         order({});
         uploadInstances();
         useMeshProgram(camera, viewProjection, lighting);
         return std::size_t{0};
     };
-    // A plain colour is cleared faster than it is copied.
-    if (!gl::kStillLayer || (still.empty() && !sky)) return drawWhole();
-
-    const StillLayer::Setting setting =
-        settingOf(camera, sky, viewProjection, lighting, width, height, !still.empty());
-    std::vector<const void*> baked;
-    // Meshes that have just come to rest join the layer when it is drawn next, at the latest a
-    // half second on, so meshes settling one by one do not redraw it each time.
-    const bool keep = layer_.holds(setting, still) ||
-                      (layer_.holdsPartOf(setting, still) && layer_.age() < kJoinAfterFrames);
-    for (const StillLayer::Entry& e : keep ? layer_.entries() : still)
-        baked.push_back(e.source);
-    order(baked);
-    uploadInstances();
-    if (!keep) {
-        if (!layer_.beginDrawing(setting, std::move(still))) return drawWhole();
+    const std::size_t baked = plan_.baked;
+    if (plan_.redraw) {
+        glDisable(GL_SCISSOR_TEST); // the layer is drawn whole
+        if (!layer_.beginDrawing(plan_.setting, std::move(plan_.still))) return drawWhole();
         upsideDown_ = layer_.upsideDown();
         clear(camera, width, height, upsideDown_);
         const Mat4 turn = glm::scale(Mat4(1.0f), Vec3(1.0f, upsideDown_ ? -1.0f : 1.0f, 1.0f));
         useMeshProgram(camera, turn * viewProjection, lighting);
         setOpaqueState();
-        drawMeshes(0, baked.size());
+        drawMeshes(0, baked);
         upsideDown_ = false;
         stats_.stillRedrawn = true;
     }
-    const ScreenReach::Area depthArea = depthReused ? ScreenReach::Area{0, 0, width, height}
-                                                    : reachAfter(baked.size(), viewProjection, width, height);
-    if (!layer_.copy(depthArea)) return drawWhole();
+    const ScreenReach::Area depthArea =
+        depthReused ? ScreenReach::Area{0, 0, width, height} : plan_.moving.overlap(area_);
+    if (!layer_.copy(area_, depthArea)) return drawWhole();
+    clip();
     stats_.stillDepthPixels = layer_.entries().empty() ? 0 : depthArea.pixels();
     useMeshProgram(camera, viewProjection, lighting);
-    if (keep) {
-        for (std::size_t i = 0; i < baked.size(); ++i) {
+    if (!plan_.redraw) {
+        for (std::size_t i = 0; i < baked; ++i) {
             ++stats_.meshes;
             stats_.triangles += items_[i].mesh->indexCount / 3;
         }
     }
-    stats_.stillMeshes = static_cast<int>(baked.size());
-    return baked.size();
+    stats_.stillMeshes = static_cast<int>(baked);
+    return baked;
 }
 
 void WorldPass::clear(const Camera& camera, int width, int height, bool upsideDown) {
@@ -501,7 +541,7 @@ ScreenReach::Area WorldPass::reachAfter(std::size_t first, const Mat4& viewProje
         reach.addSphere(items_[i].centre, items_[i].radius);
     if (RenderRegistry* registry = RenderRegistry::find()) {
         for (SpriteRenderer* r : registry->spriteRenderers())
-            if (drawnInWorld(*r))
+            if (shown(*r))
                 for (const Vec3& corner : cornersOf(*r))
                     reach.addPoint(corner);
     }

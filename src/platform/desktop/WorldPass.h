@@ -2,6 +2,7 @@
 // The 3D part of a frame, camera by camera in drawing order: the clear (sky, colour or depth),
 // opaque meshes, see-through meshes far to near, sprites by sorting order, then particles.
 
+#include "platform/desktop/KeptFrame.h"
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/MeshLod.h"
 #include "platform/desktop/ScreenReach.h"
@@ -10,6 +11,7 @@
 #include "platform/math/Math.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -44,8 +46,12 @@ public:
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
-    /// Draws every enabled camera's view into the bound framebuffer of width × height pixels.
-    void draw(int width, int height);
+    /// Readies a frame of width × height pixels for the bound framebuffer: gathers the first
+    /// camera's meshes and decides what it starts from. Says what changed since the last frame.
+    [[nodiscard]] KeptFrame::World prepare(int width, int height);
+    /// Draws every enabled camera's view, as prepared, within `area` of the frame (the rest of the
+    /// framebuffer is left as it is).
+    void draw(int width, int height, const ScreenReach::Area& area);
     /// A frame in which nothing of the world shows (its stats are empty).
     void skip() { stats_ = Stats{}; }
     [[nodiscard]] const Stats& stats() const { return stats_; }
@@ -69,17 +75,31 @@ private:
     void clear(const Camera& camera, int width, int height, bool upsideDown = false);
     // `tracked`: notes the opaque meshes' looks, to tell which stand still.
     void gatherMeshes(const Camera& camera, const Mat4& viewProjection, bool tracked);
-    // Fills the frame from the still layer (drawing it anew when needed) or clears it; the
-    // opaque items the layer holds go first. Returns their count.
+    // What the first camera's view starts from: the still layer (drawn anew, or kept) or a clear.
+    struct Plan {
+        bool fromLayer = false;
+        bool redraw = false;
+        StillLayer::Setting setting;
+        std::vector<StillLayer::Entry> still; // the layer's meshes when it is drawn anew
+        std::size_t baked = 0;                // the opaque items the layer holds, first in order
+        ScreenReach::Area moving;             // where the items after them reach
+    };
+    // Decides the plan for the first camera and orders and uploads its items accordingly.
+    void planStart(const Camera& camera, const Mat4& viewProjection, int width, int height);
+    // Fills the frame from the still layer as planned (drawing it anew when needed), or clears it;
+    // the opaque items the layer holds go first. Returns their count.
     // `depthReused`: a later camera draws on this one's depth.
     std::size_t startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
                            int width, int height, bool depthReused);
-    // Where the items from `first` on, the world's sprites and the particles can reach on screen.
+    // Where the items from `first` on, the world's sprites (those drawn over it too) and the
+    // particles can reach on screen.
     [[nodiscard]] ScreenReach::Area reachAfter(std::size_t first, const Mat4& viewProjection, int width,
                                                int height) const;
     // Puts the opaque items in `baked` first (in their order), then the other opaque, then the see-through.
     void order(const std::vector<const void*>& baked);
     void setOpaqueState();
+    // Limits drawing to the frame's area (the scissor), or lets it reach the whole frame.
+    void clip() const;
     void uploadInstances();
     void useMeshProgram(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting);
     // Draws items [first, last) of the uploaded instances, one call per run of alike items.
@@ -98,6 +118,13 @@ private:
     MeshLod lod_;
     StillnessTracker stillness_;
     StillLayer layer_;
+    std::vector<Camera*> cameras_; // this frame's, in drawing order
+    bool layered_ = false;         // the first camera can start from the still layer
+    std::unique_ptr<Lighting> lighting_;
+    Plan plan_;
+    ScreenReach::Area area_; // what this frame draws
+    int width_ = 0;
+    int height_ = 0;
     unsigned target_ = 0;     // the framebuffer the frame goes into
     bool upsideDown_ = false; // drawing the still layer upside down: front faces turn over
     std::vector<Item> opaque_;

@@ -1,0 +1,141 @@
+// A software renderer's window keeps its last frame and each frame draws again only what
+// changed: every such frame must show exactly what a frame drawn whole shows.
+#include "RenderFixture.h"
+
+#include "platform/core/Time.h"
+#include "platform/desktop/GlApi.h"
+#include "platform/storage/Resources.h"
+#include "scenes/SceneCatalog.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace rendertest {
+namespace {
+
+class KeptFrameRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (IsSkipped()) return;
+        if (!renderer().keepsFrames()) GTEST_SKIP() << "this window cannot show part of a frame";
+    }
+    void TearDown() override {
+        Resources::setRoot({});
+        SpriteLoader::clearCache();
+        RenderTest::TearDown();
+    }
+    GlRenderer& renderer() { return *window->renderer(); }
+    [[nodiscard]] long wholeFrame() const { return static_cast<long>(Screen::width()) * Screen::height(); }
+
+    // The window's back buffer, which holds the frame as shown.
+    static std::vector<std::uint8_t> readWindow() {
+        const int w = Screen::width();
+        const int h = Screen::height();
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+
+    // Pixels of the frame just shown that differ from the same moment drawn whole; -1 when the
+    // whole drawing drew the still layer anew, and so is not the same drawing.
+    long differenceFromWhole() {
+        const std::vector<std::uint8_t> shown = readWindow();
+        renderer().redrawWhole();
+        renderer().render();
+        if (stats().world.stillRedrawn) return -1;
+        const std::vector<std::uint8_t> whole = readWindow();
+        long differ = 0;
+        for (std::size_t i = 0; i < shown.size(); i += 4)
+            if (shown[i] != whole[i] || shown[i + 1] != whole[i + 1] || shown[i + 2] != whole[i + 2])
+                ++differ;
+        return differ;
+    }
+
+    // Runs frames, comparing each partial one with the whole frame; returns the partial frames
+    // compared. `redrawn` sums the pixels they drew.
+    int compareFrames(int frames, const std::function<void(int)>& before = {}) {
+        int partial = 0;
+        redrawn = 0;
+        for (int i = 0; i < frames && !HasFailure(); ++i) {
+            if (before) before(i);
+            frame();
+            if (stats().redrawnPixels >= wholeFrame()) continue;
+            redrawn += stats().redrawnPixels;
+            const long differ = differenceFromWhole();
+            if (differ < 0) continue;
+            ++partial;
+            EXPECT_EQ(differ, 0) << "frame " << i << " of " << SceneManager::activeScene()->name() << " drew "
+                                 << stats().redrawnPixels << " pixels again";
+        }
+        return partial;
+    }
+
+    long redrawn = 0;
+};
+
+TEST_F(KeptFrameRenderTest, TheLoadingScreenAndTheHomeLookAsIfDrawnWhole) {
+    Resources::setRoot(PAWHOUSE_BUILD_ASSETS);
+    SceneCatalog::registerAll();
+    ASSERT_TRUE(engine->loadSceneNow(SceneCatalog::kFirstScene));
+    const int loading = compareFrames(30);
+    EXPECT_GT(loading, 10);
+    EXPECT_LT(redrawn, loading * wholeFrame() / 4) << "the loading screen's picture is kept";
+    for (int i = 0; i < 20000 && SceneManager::activeScene()->name() == "Loading" && Time::time() < 10.0f;
+         ++i)
+        frame();
+    ASSERT_EQ(SceneManager::activeScene()->name(), "Menu");
+    // The pet breathes, the flies buzz, the bars and the counters move.
+    const int home = compareFrames(90);
+    EXPECT_GT(home, 40);
+    EXPECT_LT(redrawn, home * wholeFrame() / 2);
+}
+
+TEST_F(KeptFrameRenderTest, WhatMovesOrChangesIsDrawnWhereItWasAndWhereItIs) {
+    MeshRenderer* mover = nullptr;
+    SpriteRenderer* held = nullptr;
+    Image* badge = nullptr;
+    Text* label = nullptr;
+    load([&](Scene& s) {
+        camera(s, Vec3(0.0f, 2.0f, -10.0f), kBackground);
+        light(s, Vec3(50.0f, -30.0f, 0.0f), Color(1.0f, 0.97f, 0.92f, 1.0f));
+        solid(s, "Still", Mesh::cube(), Vec3(0.0f, -1.0f, 0.0f), Vec3(2.0f), Color(0.9f, 0.8f, 0.3f, 1.0f));
+        mover = &solid(s, "Mover", Mesh::sphere(), Vec3(-3.0f, 0.0f, -1.0f), Vec3(0.8f),
+                       Color(0.3f, 0.5f, 0.95f, 1.0f));
+        // Drawn over the world, as a dragged food is.
+        GameObject& food = s.createObject("Held");
+        held = &food.addComponent<SpriteRenderer>(
+            Sprite::fromTexture(Texture::filled(8, 8, Color(1.0f), "food")));
+        held->overlay = true;
+        held->color = Color(0.2f, 0.8f, 0.3f, 1.0f);
+        GameObject& root = canvas(s);
+        badge = &image(s, root, "Badge", Vec2(-300.0f, 700.0f), Vec2(160.0f), Color(0.9f, 0.3f, 0.3f, 1.0f));
+        label = &rect(s, root, "Label", Vec2(200.0f, 700.0f), Vec2(400.0f, 120.0f)).addComponent<Text>();
+        label->text = "0";
+        label->fontSize = 64;
+        label->color = Color(0.1f, 0.1f, 0.1f, 1.0f);
+    });
+    for (int i = 0; i < 40; ++i) // the cube comes to rest in the still layer
+        frame();
+    EXPECT_LT(stats().redrawnPixels, wholeFrame() / 4) << "nothing changes: little is drawn";
+
+    const int partial = compareFrames(48, [&](int i) {
+        // The ball crosses over the cube and back behind it, the held sprite goes the other way;
+        // the badge moves, fades, hides and comes back; the label counts.
+        const float x = -3.0f + 0.25f * static_cast<float>(i % 24);
+        mover->transform().setPosition(Vec3(x, 0.0f, i < 24 ? -1.5f : 1.5f));
+        held->transform().setPosition(Vec3(-x, 1.0f + 0.1f * static_cast<float>(i % 5), -2.0f));
+        RectTransform& place = *badge->getComponent<RectTransform>();
+        place.anchoredPosition.x = -300.0f + 10.0f * static_cast<float>(i);
+        badge->color.a = i % 3 == 0 ? 0.5f : 1.0f;
+        badge->setEnabled(i % 10 != 5);
+        label->text = std::to_string(i / 4);
+    });
+    EXPECT_GT(partial, 30);
+}
+
+} // namespace
+} // namespace rendertest
