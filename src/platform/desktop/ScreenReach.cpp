@@ -14,6 +14,12 @@ void ScreenReach::addSphere(const Vec3& centre, float radius) {
         addPoint(centre + Vec3(i & 1 ? radius : -radius, i & 2 ? radius : -radius, i & 4 ? radius : -radius));
 }
 
+void ScreenReach::addBox(const Mat4& model, const Vec3& min, const Vec3& max) {
+    for (int i = 0; i < 8; ++i)
+        addPoint(
+            Vec3(model * Vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1.0f)));
+}
+
 void ScreenReach::addPoint(const Vec3& point) {
     if (whole_) return;
     const Vec4 clip = viewProjection_ * Vec4(point, 1.0f);

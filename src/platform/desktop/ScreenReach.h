@@ -38,6 +38,8 @@ public:
 
     /// A ball of `radius` around `centre`.
     void addSphere(const Vec3& centre, float radius);
+    /// A box from `min` to `max` in a model's own space, placed in the world by `model`.
+    void addBox(const Mat4& model, const Vec3& min, const Vec3& max);
     /// A point of the world.
     void addPoint(const Vec3& point);
     /// Everything.

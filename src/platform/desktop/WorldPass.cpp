@@ -375,12 +375,13 @@ void WorldPass::gatherMeshes(const Camera& camera, const Mat4& viewProjection, b
         const float depth = camera.orthographic ? 1.0f : std::max(glm::dot(centre - eye, forward), 1e-3f);
         const Vec3 extent = b.size() * scale;
         const float span = std::max({extent.x, extent.y, extent.z}) * pixelsPerUnit / depth;
-        const MeshCache::GpuMesh* gpu = gl_.meshes.get(lod_.pick(*mesh, span));
+        const Mesh& drawn = lod_.pick(*mesh, span);
+        const MeshCache::GpuMesh* gpu = gl_.meshes.get(drawn);
         if (!gpu) continue;
         const Material* material = renderer->sharedMaterial().get();
         if (!material) material = &fallbackMaterial();
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-        Item item{gpu, material, model, glm::length(centre - eye), mirrored, renderer, false, centre, radius};
+        Item item{gpu, material, model, glm::length(centre - eye), mirrored, renderer, false, drawn.bounds()};
         if (material->color.a < 1.0f) {
             transparent_.push_back(item);
             continue;
@@ -538,7 +539,7 @@ ScreenReach::Area WorldPass::reachAfter(std::size_t first, const Mat4& viewProje
                                         int height) const {
     ScreenReach reach(viewProjection, width, height);
     for (std::size_t i = first; i < items_.size(); ++i)
-        reach.addSphere(items_[i].centre, items_[i].radius);
+        reach.addBox(items_[i].model, items_[i].bounds.min, items_[i].bounds.max);
     if (RenderRegistry* registry = RenderRegistry::find()) {
         for (SpriteRenderer* r : registry->spriteRenderers())
             if (shown(*r))

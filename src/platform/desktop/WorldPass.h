@@ -9,6 +9,7 @@
 #include "platform/desktop/StillLayer.h"
 #include "platform/desktop/StillnessTracker.h"
 #include "platform/math/Math.h"
+#include "platform/render/Mesh.h"
 
 #include <cstddef>
 #include <memory>
@@ -65,10 +66,9 @@ private:
         Mat4 model;
         float distance;
         bool mirrored;
-        const void* source; // the renderer
-        bool still;         // looked the same for a while (opaque only)
-        Vec3 centre;        // a ball in the world that holds the mesh
-        float radius;
+        const void* source;  // the renderer
+        bool still;          // looked the same for a while (opaque only)
+        Mesh::Bounds bounds; // of the mesh drawn, in its own space
     };
 
     // `upsideDown`: for the still layer of the window (StillLayer).

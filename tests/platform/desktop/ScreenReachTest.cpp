@@ -37,6 +37,19 @@ TEST(ScreenReachTest, ABallReachesAroundItsPictureAndNoFurther) {
     EXPECT_LT(a.pixels(), kWidth * kHeight / 4) << "a small thing copies a small part";
 }
 
+TEST(ScreenReachTest, ABoxReachesItsCornersWhereverItIsTurned) {
+    // A long thin box turned a quarter round the view axis stands upright on screen.
+    const Mat4 model = glm::rotate(Mat4(1.0f), glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
+    ScreenReach reach(viewProjection(), kWidth, kHeight);
+    reach.addBox(model, Vec3(-2.0f, -0.1f, -0.1f), Vec3(2.0f, 0.1f, 0.1f));
+    const ScreenReach::Area a = reach.area();
+    // 2 units at 10 away: 2 / (tan 30° · 10) · 480 ≈ 166 pixels above and below the middle.
+    EXPECT_LE(a.y0, 480 - 166);
+    EXPECT_GE(a.y1, 480 + 166);
+    EXPECT_GT(a.x0, 270 - 20) << "and thin across";
+    EXPECT_LT(a.x1, 270 + 20);
+}
+
 TEST(ScreenReachTest, ReachesAreJoinedAndKeptOnTheFrame) {
     ScreenReach reach(viewProjection(), kWidth, kHeight);
     reach.addSphere(Vec3(-2.0f, -3.0f, 0.0f), 0.2f);
