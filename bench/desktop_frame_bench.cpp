@@ -3,15 +3,15 @@
 // the glxgears frame at the same size, threads and cores, and at most 2 ms of main-thread CPU a
 // frame, at 540x960 with two render threads; at most 16.7 ms at 1080x1920.
 // One frame is what the program's loop does: pump the window's events, step the engine at
-// 1/60 s (logic, then drawing) and swap. Cases: every scene in the catalogue (the loading
-// scene as it starts, the others entered through it, as the game does), and a test scene of
-// 300 meshes and 100 widgets. Loading a scene is never timed: each repetition loads it
-// before its frames, and when a scene moves on by itself it is loaded again between frames.
-// The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
-// before the driver starts, so each count runs in a process of its own; a count given in the
-// environment runs alone). Prints the median and 90th percentile of single frames and the
-// main thread's CPU time per frame, and each median over glxgears' frame when it is installed
-// (it runs first, for 11 s). Skips without a display (or one too small for the size).
+// 1/60 s (logic, then drawing) and show it (swapped, or where the window keeps its last frame,
+// only the part that changed: the share of the pixels drawn again is printed). Cases: every scene in the
+// catalogue (the loading scene as it starts, the others entered through it, as the game does), and a test
+// scene of 300 meshes and 100 widgets. Loading a scene is never timed: each repetition loads it before its
+// frames, and when a scene moves on by itself it is loaded again between frames. The run repeats for two
+// render threads and for the machine's count (LP_NUM_THREADS, set before the driver starts, so each count
+// runs in a process of its own; a count given in the environment runs alone). Prints the median and 90th
+// percentile of single frames and the main thread's CPU time per frame, and each median over glxgears' frame
+// when it is installed (it runs first, for 11 s). Skips without a display (or one too small for the size).
 // Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
 // (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 

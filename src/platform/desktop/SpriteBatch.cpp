@@ -68,6 +68,27 @@ void SpriteBatch::gradient(GLuint texture, Vec2 min, Vec2 max, const Color& top,
     fan(texture, corners, 4);
 }
 
+void SpriteBatch::dropOutside(Vec2 min, Vec2 max) {
+    std::vector<BatchVertex> kept;
+    std::vector<Range> ranges;
+    for (const Range& r : ranges_) {
+        for (GLsizei i = r.first; i + 2 < r.first + r.count; i += 3) {
+            const BatchVertex* t = &vertices_[static_cast<std::size_t>(i)];
+            const Vec2 low =
+                glm::min(glm::min(Vec2(t[0].position), Vec2(t[1].position)), Vec2(t[2].position));
+            const Vec2 high =
+                glm::max(glm::max(Vec2(t[0].position), Vec2(t[1].position)), Vec2(t[2].position));
+            if (high.x < min.x || high.y < min.y || low.x > max.x || low.y > max.y) continue;
+            if (ranges.empty() || ranges.back().texture != r.texture)
+                ranges.push_back({r.texture, static_cast<GLsizei>(kept.size()), 0});
+            kept.insert(kept.end(), t, t + 3);
+            ranges.back().count += 3;
+        }
+    }
+    vertices_ = std::move(kept);
+    ranges_ = std::move(ranges);
+}
+
 void SpriteBatch::flush() {
     if (vertices_.empty()) return;
     for (ShaderProgram* program : {&plain_, &textured_}) {

@@ -35,6 +35,10 @@ public:
     void rect(GLuint texture, Vec2 min, Vec2 max, Vec4 uv, const Color& color, float z = 0.0f);
     /// A rectangle whose top and bottom colours differ (sky gradients).
     void gradient(GLuint texture, Vec2 min, Vec2 max, const Color& top, const Color& bottom);
+    /// Leaves out the gathered triangles that lie wholly outside the box from `min` to `max` (in
+    /// the batch's own coordinates), which a scissor there would not show anyway: drawing a
+    /// triangle costs a software renderer even where none of its pixels land.
+    void dropOutside(Vec2 min, Vec2 max);
     /// Draws what was gathered and empties the batch; the GL blend and depth state is the caller's.
     void flush();
     /// Draw calls issued since the last call (statistics).
