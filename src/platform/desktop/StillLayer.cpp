@@ -35,6 +35,30 @@ bool StillLayer::holdsPartOf(const Setting& setting, const std::vector<Entry>& s
     return true;
 }
 
+std::optional<ScreenReach::Area> StillLayer::changedArea(const Setting& setting,
+                                                         const std::vector<Entry>& still) const {
+    if (!filled_ || !(setting == setting_)) return std::nullopt;
+    auto lookUp = [](const std::vector<Entry>& entries) {
+        std::unordered_map<const void*, const Entry*> at;
+        at.reserve(entries.size());
+        for (const Entry& e : entries)
+            at.emplace(e.source, &e);
+        return at;
+    };
+    const auto held = lookUp(entries_);
+    const auto wanted = lookUp(still);
+    ScreenReach::Area area;
+    auto differ = [](const Entry& e, const std::unordered_map<const void*, const Entry*>& other) {
+        const auto it = other.find(e.source);
+        return it == other.end() || !(it->second->look == e.look);
+    };
+    for (const Entry& e : entries_)
+        if (differ(e, wanted)) area = area.joined(e.area);
+    for (const Entry& e : still)
+        if (differ(e, held)) area = area.joined(e.area);
+    return area;
+}
+
 GLenum StillLayer::depthFormatOf(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const bool window = framebuffer == 0;

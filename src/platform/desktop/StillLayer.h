@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -30,10 +31,11 @@ public:
         std::vector<float> view; // view-projection, eye and lighting (empty: no meshes)
         bool operator==(const Setting&) const = default;
     };
-    /// One mesh drawn into the layer.
+    /// One mesh drawn into the layer, and where on screen it can lie.
     struct Entry {
         const void* source;
         StillnessTracker::Look look;
+        ScreenReach::Area area;
     };
 
     StillLayer() = default;
@@ -46,6 +48,11 @@ public:
     /// Whether the layer holds this setting and every mesh it holds is among `still`, unchanged.
     [[nodiscard]] bool holdsPartOf(const Setting& setting, const std::vector<Entry>& still) const;
     [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
+    /// Where the layer must be drawn again to hold `still` instead of what it holds: around the
+    /// meshes that came or went or changed. Nullopt when all of it must (another setting, or
+    /// nothing held yet).
+    [[nodiscard]] std::optional<ScreenReach::Area> changedArea(const Setting& setting,
+                                                               const std::vector<Entry>& still) const;
     /// Frames since the layer was last drawn.
     [[nodiscard]] int age() const { return age_; }
     /// Whether the layer is drawn upside down (for the window; see above).

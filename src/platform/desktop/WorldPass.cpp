@@ -130,9 +130,12 @@ KeptFrame::World WorldPass::prepare(int width, int height) {
     gatherMeshes(first, viewProjection, layered_);
     if (layered_) planStart(first, viewProjection, width, height);
     if (!plan_.fromLayer) return {true, whole};
-    const ScreenReach::Area moving = reachAfter(plan_.baked, viewProjection, width, height);
-    plan_.moving = moving;
-    return {plan_.redraw || cameras_.size() > 1, cameras_.size() > 1 ? whole : moving};
+    plan_.moving = reachAfter(plan_.baked, viewProjection, width, height);
+    // Meshes that joined or left the layer change the frame where they lie.
+    const ScreenReach::Area changed = plan_.moving.joined(plan_.redrawArea.value_or(ScreenReach::Area{}));
+    const bool layerRedrawnWhole = plan_.redraw && !plan_.redrawArea;
+    if (layerRedrawnWhole || cameras_.size() > 1) return {true, cameras_.size() > 1 ? whole : plan_.moving};
+    return {false, changed};
 }
 
 void WorldPass::draw(int width, int height, const ScreenReach::Area& area) {
@@ -210,8 +213,12 @@ void WorldPass::setOpaqueState() {
 
 void WorldPass::planStart(const Camera& camera, const Mat4& viewProjection, int width, int height) {
     std::vector<StillLayer::Entry> still;
-    for (const Item& item : opaque_)
-        if (item.still) still.push_back({item.source, lookOf(item)});
+    for (const Item& item : opaque_) {
+        if (!item.still) continue;
+        ScreenReach reach(viewProjection, width, height);
+        reach.addBox(item.model, item.bounds.min, item.bounds.max);
+        still.push_back({item.source, lookOf(item), reach.area()});
+    }
     const RenderSettings* settings = RenderSettings::active();
     const Material* sky =
         camera.clearFlags == Camera::ClearFlags::Skybox && settings ? settings->sky.get() : nullptr;
@@ -230,7 +237,10 @@ void WorldPass::planStart(const Camera& camera, const Mat4& viewProjection, int 
     uploadInstances();
     plan_.redraw = !keep;
     plan_.baked = baked.size();
-    if (!keep) plan_.still = std::move(still);
+    if (!keep) {
+        plan_.redrawArea = layer_.changedArea(plan_.setting, still);
+        plan_.still = std::move(still);
+    }
 }
 
 std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjection, const Lighting& lighting,
@@ -245,14 +255,24 @@ std::size_t WorldPass::startFrame(const Camera& camera, const Mat4& viewProjecti
     };
     const std::size_t baked = plan_.baked;
     if (plan_.redraw) {
-        glDisable(GL_SCISSOR_TEST); // the layer is drawn whole
+        glDisable(GL_SCISSOR_TEST);
         if (!layer_.beginDrawing(plan_.setting, std::move(plan_.still))) return drawWhole();
         upsideDown_ = layer_.upsideDown();
+        // Only around what came or went, when nothing else changed.
+        if (const std::optional<ScreenReach::Area>& part = plan_.redrawArea) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part->x0, upsideDown_ ? height - part->y1 : part->y0, part->x1 - part->x0,
+                      part->y1 - part->y0);
+            stats_.stillRedrawnPixels = part->pixels();
+        } else {
+            stats_.stillRedrawnPixels = static_cast<long>(width) * height;
+        }
         clear(camera, width, height, upsideDown_);
         const Mat4 turn = glm::scale(Mat4(1.0f), Vec3(1.0f, upsideDown_ ? -1.0f : 1.0f, 1.0f));
         useMeshProgram(camera, turn * viewProjection, lighting);
         setOpaqueState();
         drawMeshes(0, baked);
+        glDisable(GL_SCISSOR_TEST);
         upsideDown_ = false;
         stats_.stillRedrawn = true;
     }

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -36,6 +37,8 @@ public:
         /// Meshes shown from the still layer (counted in `meshes` too), and whether it was drawn anew.
         int stillMeshes = 0;
         bool stillRedrawn = false;
+        /// The pixels of the still layer drawn anew (all of them unless only meshes came or went).
+        long stillRedrawnPixels = 0;
         /// Pixels whose depth came from the still layer.
         long stillDepthPixels = 0;
         int sprites = 0;
@@ -80,9 +83,10 @@ private:
         bool fromLayer = false;
         bool redraw = false;
         StillLayer::Setting setting;
-        std::vector<StillLayer::Entry> still; // the layer's meshes when it is drawn anew
-        std::size_t baked = 0;                // the opaque items the layer holds, first in order
-        ScreenReach::Area moving;             // where the items after them reach
+        std::vector<StillLayer::Entry> still;        // the layer's meshes when it is drawn anew
+        std::size_t baked = 0;                       // the opaque items the layer holds, first in order
+        ScreenReach::Area moving;                    // where the items after them reach
+        std::optional<ScreenReach::Area> redrawArea; // where the layer is drawn anew (none: whole)
     };
     // Decides the plan for the first camera and orders and uploads its items accordingly.
     void planStart(const Camera& camera, const Mat4& viewProjection, int width, int height);

@@ -41,12 +41,22 @@ protected:
     }
 
     // Pixels of the frame just shown that differ from the same moment drawn whole; -1 when the
-    // whole drawing drew the still layer anew, and so is not the same drawing.
-    long differenceFromWhole() {
+    // whole drawing drew the still layer anew, and so is not the same drawing. With `light`, the
+    // still layer too is drawn anew for the comparison (the light nudged and put back), so that
+    // what the layer kept is checked as well.
+    long differenceFromWhole(Light* light = nullptr) {
         const std::vector<std::uint8_t> shown = readWindow();
+        if (light) {
+            const float intensity = light->intensity;
+            light->intensity = intensity * 0.5f;
+            renderer().render();
+            light->intensity = intensity;
+        }
         renderer().redrawWhole();
         renderer().render();
-        if (stats().world.stillRedrawn) return -1;
+        if (stats().world.stillRedrawn != (light != nullptr) ||
+            (light && stats().world.stillRedrawnPixels < wholeFrame()))
+            return -1;
         const std::vector<std::uint8_t> whole = readWindow();
         long differ = 0;
         for (std::size_t i = 0; i < shown.size(); i += 4)
@@ -57,15 +67,18 @@ protected:
 
     // Runs frames, comparing each partial one with the whole frame; returns the partial frames
     // compared. `redrawn` sums the pixels they drew.
-    int compareFrames(int frames, const std::function<void(int)>& before = {}) {
+    int compareFrames(int frames, const std::function<void(int)>& before = {}, Light* light = nullptr) {
         int partial = 0;
         redrawn = 0;
+        layerRedrawnInPart = 0;
         for (int i = 0; i < frames && !HasFailure(); ++i) {
             if (before) before(i);
             frame();
             if (stats().redrawnPixels >= wholeFrame()) continue;
             redrawn += stats().redrawnPixels;
-            const long differ = differenceFromWhole();
+            if (stats().world.stillRedrawn && stats().world.stillRedrawnPixels < wholeFrame())
+                ++layerRedrawnInPart;
+            const long differ = differenceFromWhole(light);
             if (differ < 0) continue;
             ++partial;
             EXPECT_EQ(differ, 0) << "frame " << i << " of " << SceneManager::activeScene()->name() << " drew "
@@ -75,6 +88,7 @@ protected:
     }
 
     long redrawn = 0;
+    int layerRedrawnInPart = 0; // frames that drew the still layer anew only around a change
 };
 
 TEST_F(KeptFrameRenderTest, TheLoadingScreenAndTheHomeLookAsIfDrawnWhole) {
@@ -95,16 +109,23 @@ TEST_F(KeptFrameRenderTest, TheLoadingScreenAndTheHomeLookAsIfDrawnWhole) {
 }
 
 TEST_F(KeptFrameRenderTest, WhatMovesOrChangesIsDrawnWhereItWasAndWhereItIs) {
+    Light* sun = nullptr;
     MeshRenderer* mover = nullptr;
+    MeshRenderer* stopper = nullptr;  // stands still, moves once, then stands still again
+    MeshRenderer* vanisher = nullptr; // stands still, then goes
     SpriteRenderer* held = nullptr;
     Image* badge = nullptr;
     Text* label = nullptr;
     load([&](Scene& s) {
         camera(s, Vec3(0.0f, 2.0f, -10.0f), kBackground);
-        light(s, Vec3(50.0f, -30.0f, 0.0f), Color(1.0f, 0.97f, 0.92f, 1.0f));
+        sun = &light(s, Vec3(50.0f, -30.0f, 0.0f), Color(1.0f, 0.97f, 0.92f, 1.0f));
         solid(s, "Still", Mesh::cube(), Vec3(0.0f, -1.0f, 0.0f), Vec3(2.0f), Color(0.9f, 0.8f, 0.3f, 1.0f));
         mover = &solid(s, "Mover", Mesh::sphere(), Vec3(-3.0f, 0.0f, -1.0f), Vec3(0.8f),
                        Color(0.3f, 0.5f, 0.95f, 1.0f));
+        stopper = &solid(s, "Stopper", Mesh::sphere(), Vec3(2.5f, 2.0f, 0.0f), Vec3(0.7f),
+                         Color(0.8f, 0.3f, 0.8f, 1.0f));
+        vanisher = &solid(s, "Vanisher", Mesh::cube(), Vec3(-2.5f, 2.5f, 0.0f), Vec3(0.6f),
+                          Color(0.2f, 0.7f, 0.6f, 1.0f));
         // Drawn over the world, as a dragged food is.
         GameObject& food = s.createObject("Held");
         held = &food.addComponent<SpriteRenderer>(
@@ -118,23 +139,29 @@ TEST_F(KeptFrameRenderTest, WhatMovesOrChangesIsDrawnWhereItWasAndWhereItIs) {
         label->fontSize = 64;
         label->color = Color(0.1f, 0.1f, 0.1f, 1.0f);
     });
-    for (int i = 0; i < 40; ++i) // the cube comes to rest in the still layer
+    for (int i = 0; i < 40; ++i) // what stands still comes to rest in the still layer
         frame();
     EXPECT_LT(stats().redrawnPixels, wholeFrame() / 4) << "nothing changes: little is drawn";
 
-    const int partial = compareFrames(48, [&](int i) {
-        // The ball crosses over the cube and back behind it, the held sprite goes the other way;
-        // the badge moves, fades, hides and comes back; the label counts.
-        const float x = -3.0f + 0.25f * static_cast<float>(i % 24);
-        mover->transform().setPosition(Vec3(x, 0.0f, i < 24 ? -1.5f : 1.5f));
-        held->transform().setPosition(Vec3(-x, 1.0f + 0.1f * static_cast<float>(i % 5), -2.0f));
-        RectTransform& place = *badge->getComponent<RectTransform>();
-        place.anchoredPosition.x = -300.0f + 10.0f * static_cast<float>(i);
-        badge->color.a = i % 3 == 0 ? 0.5f : 1.0f;
-        badge->setEnabled(i % 10 != 5);
-        label->text = std::to_string(i / 4);
-    });
+    const int partial = compareFrames(
+        48,
+        [&](int i) {
+            // The ball crosses over the cube and back behind it, the held sprite goes the other way;
+            // the badge moves, fades, hides and comes back; the label counts.
+            const float x = -3.0f + 0.25f * static_cast<float>(i % 24);
+            mover->transform().setPosition(Vec3(x, 0.0f, i < 24 ? -1.5f : 1.5f));
+            held->transform().setPosition(Vec3(-x, 1.0f + 0.1f * static_cast<float>(i % 5), -2.0f));
+            RectTransform& place = *badge->getComponent<RectTransform>();
+            place.anchoredPosition.x = -300.0f + 10.0f * static_cast<float>(i);
+            badge->color.a = i % 3 == 0 ? 0.5f : 1.0f;
+            badge->setEnabled(i % 10 != 5);
+            label->text = std::to_string(i / 4);
+            if (i == 10) stopper->transform().setPosition(Vec3(2.0f, 1.5f, 0.0f));
+            if (i == 12) vanisher->gameObject().setActive(false);
+        },
+        sun);
     EXPECT_GT(partial, 30);
+    EXPECT_GE(layerRedrawnInPart, 2) << "meshes that leave the still layer redraw it only where they were";
 }
 
 } // namespace
