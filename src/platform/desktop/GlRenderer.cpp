@@ -129,6 +129,8 @@ ScreenReach::Area GlRenderer::drawPasses(int width, int height, bool partial) {
     } else {
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+        overlay.dropOutside(Vec2(static_cast<float>(area.x0), static_cast<float>(area.y0)),
+                            Vec2(static_cast<float>(area.x1), static_cast<float>(area.y1)));
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
