@@ -92,6 +92,8 @@ MeshKit& MeshKit::addMapped(const Shape& shape, const Mat4& placement, const Map
 void MeshKit::Geometry::append(const Mesh& shape, const Mat4& placement, const Paint& paint,
                                const Mapping& mapping) {
     const auto first = static_cast<std::uint32_t>(positions.size());
+    parts.push_back({first, static_cast<std::uint32_t>(shape.vertices().size()), triangles.size(),
+                     shape.triangles().size() / 3 * 3});
     const glm::mat3 linear(placement);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     const auto& shapeVertices = shape.vertices();
@@ -125,7 +127,7 @@ Mesh MeshKit::Geometry::build(std::string name) const {
     mesh.setNormals(normals);
     mesh.setUVs(uvs);
     mesh.setColors(colors);
-    mesh.setTriangles(triangles);
+    mesh.setTriangles(HiddenFaces::visible(positions, triangles, parts));
     return mesh;
 }
 

@@ -5,6 +5,7 @@
 // coarser stand-ins too (Mesh::coarser). Also the few shapes the built-in set lacks.
 
 #include "platform/render/Mesh.h"
+#include "scenes/kit/HiddenFaces.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -69,6 +70,7 @@ private:
         std::vector<platform::Vec2> uvs;
         std::vector<platform::Color> colors;
         std::vector<std::uint32_t> triangles;
+        std::vector<HiddenFaces::Part> parts; // one per shape appended
 
         void append(const platform::Mesh& shape, const platform::Mat4& placement, const Paint& paint,
                     const Mapping& mapping);
