@@ -12,6 +12,8 @@
 // runs in a process of its own; a count given in the environment runs alone). Prints the median and 90th
 // percentile of single frames and the main thread's CPU time per frame, and each median over glxgears' frame
 // when it is installed (it runs first, for 11 s). Skips without a display (or one too small for the size).
+// PAWHOUSE_BENCH_PACED=1 starts the frames 1/60 s apart, as the game does, instead of back to
+// back: a frame after a wait finds its caches cold, and costs more (on the shared VM, twice).
 // Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
 // (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 
@@ -155,6 +157,11 @@ Size benchSize() {
     return size;
 }
 
+bool paced() {
+    const char* text = std::getenv("PAWHOUSE_BENCH_PACED");
+    return text && *text && std::string(text) != "0";
+}
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -205,9 +212,16 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
     };
     ready();
     Summary& s = summaries()[name];
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(Engine::kHeadlessDeltaTime));
+    auto due = std::chrono::steady_clock::now();
     for (auto _ : state) {
         while (true) {
             if (!stillValid(engine)) ready(); // the scene moved on: bring it back, untimed
+            if (paced()) {
+                std::this_thread::sleep_until(due);
+                due = std::max(due, std::chrono::steady_clock::now()) + period;
+            }
             const double cpu0 = threadCpuMs();
             const auto start = std::chrono::steady_clock::now();
             frame();
@@ -344,7 +358,8 @@ int main(int argc, char** argv) {
         return failed;
     }
     const Size size = benchSize();
-    std::printf("render threads: %s  size: %dx%d\n", renderThreads(), size.width, size.height);
+    std::printf("render threads: %s  size: %dx%d%s\n", renderThreads(), size.width, size.height,
+                paced() ? "  paced: 60 frames a second" : "");
     std::fflush(stdout);
     const double gears = glxgearsMs(size);
     if (gears > 0.0)
