@@ -28,7 +28,7 @@ struct Merged {
         parts.push_back({first, static_cast<std::uint32_t>(shape.vertices().size()), triangles.size(),
                          shape.triangles().size()});
         for (const Vec3& v : shape.vertices())
-            positions.push_back(Vec3(placement * platform::Vec4(v, 1.0f)));
+            positions.emplace_back(placement * platform::Vec4(v, 1.0f));
         for (std::uint32_t t : shape.triangles())
             triangles.push_back(first + t);
         return *this;

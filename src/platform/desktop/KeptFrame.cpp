@@ -1,13 +1,16 @@
 #include "platform/desktop/KeptFrame.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 
 bool KeptFrame::Triangle::same(const Triangle& other) const {
-    // Bit for bit: the same widget gives the same numbers each frame.
-    return texture == other.texture && std::memcmp(corners.data(), other.corners.data(), sizeof corners) == 0;
+    // Exactly: the same widget gives the same numbers each frame.
+    auto alike = [](const BatchVertex& a, const BatchVertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    return texture == other.texture && alike(corners[0], other.corners[0]) &&
+           alike(corners[1], other.corners[1]) && alike(corners[2], other.corners[2]);
 }
 
 std::vector<KeptFrame::Triangle> KeptFrame::trianglesOf(const Overlay& overlay) {

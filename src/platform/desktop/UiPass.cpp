@@ -159,25 +159,28 @@ bool UiPass::gather(int width, int height) {
             kept_.release(); // a frame's worth of memory, not kept for nothing
         }
     }
-    const Image* skipped = backdrop_ ? backdrop_->image : nullptr;
     for (const Canvas* canvas : events->canvases()) {
         ++stats_.canvases;
         const Letterbox letterbox = canvas->letterbox();
-        WidgetWalker::walk(*canvas, [&](const WidgetVisit& visit) {
-            for (const auto& component : visit.object.components()) {
-                if (!component->enabled()) continue;
-                if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                    if (image != skipped)
-                        drawImage(*image, visit, letterbox);
-                    else
-                        ++stats_.images; // shown, from the kept image
-                } else if (const auto* text = dynamic_cast<const Text*>(component.get()))
-                    drawText(*text, visit, letterbox);
-            }
-        });
+        WidgetWalker::walk(*canvas, [&](const WidgetVisit& visit) { gatherWidget(visit, letterbox); });
     }
     drawFocusRing(*events);
     return stats_.fromBackdrop;
+}
+
+void UiPass::gatherWidget(const WidgetVisit& visit, const Letterbox& letterbox) {
+    const Image* skipped = backdrop_ ? backdrop_->image : nullptr;
+    for (const auto& component : visit.object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+            if (image != skipped)
+                drawImage(*image, visit, letterbox);
+            else
+                ++stats_.images; // shown, from the kept image
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+            drawText(*text, visit, letterbox);
+        }
+    }
 }
 
 void UiPass::drawBackdrop(int width, int height, const ScreenReach::Area& area) {

@@ -61,6 +61,8 @@ private:
     // The image's corners on screen as drawn; empty when it draws nothing.
     [[nodiscard]] static std::vector<BatchVertex> cornersOf(const Image& image, const WidgetVisit& visit,
                                                             const Letterbox& letterbox);
+    // Gathers the images and texts of one widget (the backdrop left out).
+    void gatherWidget(const WidgetVisit& visit, const Letterbox& letterbox);
     void drawImage(const Image& image, const WidgetVisit& visit, const Letterbox& letterbox);
     void drawText(const Text& text, const WidgetVisit& visit, const Letterbox& letterbox);
     // A ring around the widget the keys are on, over everything, once a key has moved the focus.

@@ -26,6 +26,11 @@ public:
                                                             const std::vector<Part>& parts);
 
 private:
+    struct Box {
+        platform::Vec3 low;
+        platform::Vec3 high;
+    };
+    [[nodiscard]] static Box boxOf(const std::vector<platform::Vec3>& positions, const Part& part);
     // A closed convex part: its box and the planes of its faces (normals pointing out).
     struct Hull {
         platform::Vec3 low{0.0f};
