@@ -4,31 +4,37 @@
 // frame, at 540x960 with two render threads; at most 16.7 ms at 1080x1920.
 // One frame is what the program's loop does: pump the window's events, step the engine at
 // 1/60 s (logic, then drawing) and show it (swapped, or where the window keeps its last frame,
-// only the part that changed: the share of the pixels drawn again is printed). Cases: every scene in the
-// catalogue (the loading scene as it starts, the others entered through it, as the game does), and a test
-// scene of 300 meshes and 100 widgets. Loading a scene is never timed: each repetition loads it before its
-// frames, and when a scene moves on by itself it is loaded again between frames. The run repeats for two
-// render threads and for the machine's count (LP_NUM_THREADS, set before the driver starts, so each count
-// runs in a process of its own; a count given in the environment runs alone). Prints the median and 90th
-// percentile of single frames and the main thread's CPU time per frame, and each median over glxgears' frame
-// when it is installed (it runs first, for 11 s). Skips without a display (or one too small for the size).
+// only the part that changed: the share of the pixels drawn again is printed).
+// Cases: every scene in the catalogue (the loading scene as it starts, the others entered
+// through it, as the game does), the runner and the jump game in play, and a test scene of 300
+// meshes and 100 widgets. Loading a scene is never timed: each repetition loads it before its
+// frames, and when a scene moves on by itself it is loaded again between frames.
+// The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
+// before the driver starts, so each count runs in a process of its own; a count given in the
+// environment runs alone). Prints the median and 90th percentile of single frames and the main
+// thread's CPU time per frame, and each median over glxgears' frame when it is installed (it
+// runs first, for 11 s). Skips without a display (or one too small for the size).
 // PAWHOUSE_BENCH_PACED=1 starts the frames 1/60 s apart, as the game does, instead of back to
 // back: a frame after a wait finds its caches cold, and costs more (on the shared VM, twice).
 // Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
 // (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 
+#include "minigames/jump/JumpCharacterScript.h"
+#include "minigames/runner/RunnerScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Ui.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/jump/StartGround.h"
 
 #include <benchmark/benchmark.h>
 
@@ -295,6 +301,40 @@ void registerSceneBenchmarks() {
     }
 }
 
+// The runner and the jump game while the dog runs, the finger held to one side (the cases above
+// show them at their start, before the first tap): the camera follows the dog, so what stood
+// still moves. A run that ends is started again, untimed.
+void registerInPlayBenchmarks() {
+    struct Game {
+        std::string scene;
+        const bool* dead;
+    };
+    for (const Game& game :
+         {Game{"Run", &RunnerScript::isDead}, Game{"Jump", &JumpCharacterScript::isDead}}) {
+        const std::string name = game.scene + " in play";
+        auto start = [game](Engine& e) {
+            Input::injectRelease();
+            enter(e, game.scene);
+            e.step();
+            if (GameObject* ground = SceneManager::find("Ground"))
+                if (auto* pad = ground->getComponent<StartGround>()) pad->setEnabled(false);
+            Input::injectPress(Vec2(static_cast<float>(Screen::width()) * 0.65f,
+                                    static_cast<float>(Screen::height()) * 0.45f));
+            for (int i = 0; i < 90 && !*game.dead; ++i)
+                e.step();
+        };
+        auto playing = [game](Engine&) { return showing(game.scene) && !*game.dead; };
+        benchmark::RegisterBenchmark(
+            ("BM_SceneFrame/" + name).c_str(),
+            [name, start, playing](benchmark::State& state) { runFrames(state, name, start, playing); })
+            ->Iterations(kMeasuredFrames)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 void BM_300MeshesAnd100WidgetsFrame(benchmark::State& state) {
     runFrames(
         state, "300 meshes + 100 widgets",
@@ -367,6 +407,7 @@ int main(int argc, char** argv) {
     else
         std::printf("glxgears: not measured (install mesa-utils)\n");
     registerSceneBenchmarks();
+    registerInPlayBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
