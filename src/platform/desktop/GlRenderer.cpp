@@ -124,14 +124,10 @@ ScreenReach::Area GlRenderer::drawPasses(int width, int height, bool partial) {
         world_->draw(width, height, area);
 
     glViewport(0, 0, width, height);
-    if (area == whole) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    KeptFrame::limitTo(area, width, height);
+    if (!(area == whole))
         overlay.dropOutside(Vec2(static_cast<float>(area.x0), static_cast<float>(area.y0)),
                             Vec2(static_cast<float>(area.x1), static_cast<float>(area.y1)));
-    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

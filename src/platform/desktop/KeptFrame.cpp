@@ -27,6 +27,15 @@ std::vector<KeptFrame::Triangle> KeptFrame::trianglesOf(const Overlay& overlay) 
     return triangles;
 }
 
+void KeptFrame::limitTo(const Area& area, int width, int height) {
+    if (area.x0 <= 0 && area.y0 <= 0 && area.x1 >= width && area.y1 >= height) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+}
+
 KeptFrame::Area KeptFrame::change(int width, int height, const World& world, const Overlay& overlay) {
     std::vector<Triangle> now = trianglesOf(overlay);
     const Area whole{0, 0, width, height};

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] Area change(int width, int height, const World& world, const Overlay& overlay);
     /// The next frame is drawn whole: the window lost what it showed, or a frame went elsewhere.
     void forget() { kept_ = false; }
+    /// Limits drawing to `area` of a width × height frame (the scissor), or lets it reach all of it.
+    static void limitTo(const Area& area, int width, int height);
 
 private:
     struct Triangle {

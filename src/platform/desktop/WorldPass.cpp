@@ -192,15 +192,7 @@ void WorldPass::draw(int width, int height, const ScreenReach::Area& area) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldPass::clip() const {
-    const bool part = area_.x0 > 0 || area_.y0 > 0 || area_.x1 < width_ || area_.y1 < height_;
-    if (!part) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area_.x0, area_.y0, area_.x1 - area_.x0, area_.y1 - area_.y0);
-}
+void WorldPass::clip() const { KeptFrame::limitTo(area_, width_, height_); }
 
 void WorldPass::setOpaqueState() {
     glEnable(GL_DEPTH_TEST);
