@@ -1,6 +1,7 @@
 #include "platform/desktop/ScreenReach.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -9,20 +10,40 @@ ScreenReach::ScreenReach(const Mat4& viewProjection, int width, int height)
     : viewProjection_(viewProjection), width_(width), height_(height) {}
 
 void ScreenReach::addSphere(const Vec3& centre, float radius) {
-    // The corners of the box around the ball: the ball lies within them on screen as well.
-    for (int i = 0; i < 8; ++i)
-        addPoint(centre + Vec3(i & 1 ? radius : -radius, i & 2 ? radius : -radius, i & 4 ? radius : -radius));
+    // The box around the ball: the ball lies within it on screen as well.
+    addBox(Mat4(1.0f), centre - Vec3(radius), centre + Vec3(radius));
 }
 
 void ScreenReach::addBox(const Mat4& model, const Vec3& min, const Vec3& max) {
-    for (int i = 0; i < 8; ++i)
-        addPoint(
-            Vec3(model * Vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1.0f)));
+    if (whole_) return;
+    // Only the part of the box beyond the near plane is drawn: its picture is that of its corners
+    // there and of the points where its edges cross the plane. A road that runs under the camera
+    // then reaches no higher on screen than its far end.
+    const Mat4 toClip = viewProjection_ * model;
+    std::array<Vec4, 8> corner;
+    std::array<float, 8> beyond; // distance past the near plane, in clip units
+    for (int i = 0; i < 8; ++i) {
+        corner[i] = toClip * Vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1.0f);
+        beyond[i] = corner[i].z + corner[i].w;
+        if (!std::isfinite(beyond[i])) return addWhole();
+        if (beyond[i] >= 0.0f) addClip(corner[i]);
+    }
+    for (int a = 0; a < 8; ++a) {
+        for (int axis : {1, 2, 4}) {
+            const int b = a | axis;
+            if (b == a || (beyond[a] >= 0.0f) == (beyond[b] >= 0.0f)) continue;
+            const float t = beyond[a] / (beyond[a] - beyond[b]);
+            addClip(corner[a] + (corner[b] - corner[a]) * t);
+        }
+    }
 }
 
 void ScreenReach::addPoint(const Vec3& point) {
+    if (!whole_) addClip(viewProjection_ * Vec4(point, 1.0f));
+}
+
+void ScreenReach::addClip(const Vec4& clip) {
     if (whole_) return;
-    const Vec4 clip = viewProjection_ * Vec4(point, 1.0f);
     // At or behind the eye a point's picture wraps around: it may cover any part of the frame.
     if (!(clip.w > 1e-5f) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) {
         whole_ = true;

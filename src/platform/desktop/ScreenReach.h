@@ -1,7 +1,8 @@
 #pragma once
 // The part of the frame, in whole pixels, that a set of things drawn with the depth test can
 // cover: the still layer copies its depth only there, since elsewhere nothing reads it. Each
-// thing adds its bounds in the world; a thing that reaches behind the camera covers it all.
+// thing adds its bounds in the world; a point behind the camera covers it all, a box only as
+// much as its part beyond the near plane.
 
 #include "platform/math/Math.h"
 
@@ -49,6 +50,9 @@ public:
     [[nodiscard]] Area area() const;
 
 private:
+    // A point in clip space.
+    void addClip(const Vec4& clip);
+
     Mat4 viewProjection_;
     int width_;
     int height_;

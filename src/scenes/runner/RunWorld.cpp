@@ -10,6 +10,7 @@
 #include "platform/render/RenderSettings.h"
 #include "scenes/kit/PropKit.h"
 #include "scenes/minigame/GameSky.h"
+#include "scenes/runner/Roadside.h"
 #include "scenes/runner/Spinner.h"
 
 using platform::Color;
@@ -26,7 +27,7 @@ const Color kGoldColor(1.0f, 0.8f, 0.15f, 1.0f);
 
 constexpr float kLength = RunFloorScript::kLength;
 
-// The segment's look: a sandy track with striped kerbs, lane marks and bushes along both sides.
+// The segment's look: a sandy track with striped kerbs, lane marks, and bushes and trees along both sides.
 void segmentLook(Scene& scene, GameObject& segment) {
     PropKit kit;
     const float half = RunWorld::kTrackWidth * 0.5f;
@@ -42,15 +43,14 @@ void segmentLook(Scene& scene, GameObject& segment) {
                 kit.box(Vec3(lane, 0.01f, z), Vec3(0.15f, 0.02f, 2.2f), Color(0.96f, 0.9f, 0.78f, 1.0f));
         }
     }
+    kit.finish(scene, segment, "RunFloor");
+    const Roadside roadside;
     for (int i = 0; i < 10; ++i) {
         const float z = 7.0f + 14.5f * static_cast<float>(i);
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        kit.ball(Vec3(side * (half + 2.2f), 0.6f, z), Vec3(1.2f, 1.0f, 1.2f), Color(0.28f, 0.6f, 0.3f, 1.0f));
-        kit.cylinder(Vec3(-side * (half + 3.5f), 1.2f, z + 5.0f), 0.25f, 2.4f,
-                     Color(0.5f, 0.34f, 0.2f, 1.0f));
-        kit.cone(Vec3(-side * (half + 3.5f), 2.0f, z + 5.0f), 1.3f, 3.2f, Color(0.22f, 0.55f, 0.32f, 1.0f));
+        roadside.bush(scene, segment, Vec3(side * (half + 2.2f), 0.0f, z));
+        roadside.tree(scene, segment, Vec3(-side * (half + 3.5f), 0.0f, z + 5.0f));
     }
-    kit.finish(scene, segment, "RunFloor");
 }
 
 GameObject& obstacleTemplate(Scene& scene) {

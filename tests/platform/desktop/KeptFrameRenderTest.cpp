@@ -2,8 +2,10 @@
 // changed: every such frame must show exactly what a frame drawn whole shows.
 #include "RenderFixture.h"
 
+#include "minigames/runner/RunnerScript.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/GlApi.h"
+#include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
 #include "scenes/SceneCatalog.h"
 
@@ -106,6 +108,25 @@ TEST_F(KeptFrameRenderTest, TheLoadingScreenAndTheHomeLookAsIfDrawnWhole) {
     const int home = compareFrames(90);
     EXPECT_GT(home, 40);
     EXPECT_LT(redrawn, home * wholeFrame() / 2);
+}
+
+// The whole track moves under a camera that stands still: the road runs from behind the camera
+// to the horizon, and the sky above the trees is kept.
+TEST_F(KeptFrameRenderTest, TheRunnerInPlayLooksAsIfDrawnWhole) {
+    Resources::setRoot(PAWHOUSE_BUILD_ASSETS);
+    SceneCatalog::registerAll();
+    ASSERT_TRUE(engine->loadSceneNow("Run"));
+    frame();
+    Input::injectPress(
+        Vec2(static_cast<float>(Screen::width()) * 0.65f, static_cast<float>(Screen::height()) * 0.45f));
+    for (int i = 0; i < 10 && !RunnerScript::gameStart; ++i)
+        frame();
+    ASSERT_TRUE(RunnerScript::gameStart);
+    const int running = compareFrames(60);
+    Input::injectRelease();
+    EXPECT_FALSE(RunnerScript::isDead) << "the comparison should have seen the run, not its end";
+    EXPECT_GT(running, 30);
+    EXPECT_LT(redrawn, running * wholeFrame() * 9 / 10) << "the sky is kept";
 }
 
 TEST_F(KeptFrameRenderTest, WhatMovesOrChangesIsDrawnWhereItWasAndWhereItIs) {

@@ -61,25 +61,41 @@ TEST(ScreenReachTest, ReachesAreJoinedAndKeptOnTheFrame) {
     EXPECT_GT(a.y0, 0) << "the small ball's bottom edge";
 }
 
-TEST(ScreenReachTest, WhatReachesBehindTheEyeReachesEverything) {
+TEST(ScreenReachTest, WhatCrossesTheNearPlaneReachesAsFarAsItsPartBeyondIt) {
     const ScreenReach::Area whole{0, 0, kWidth, kHeight};
+    ScreenReach ball(viewProjection(), kWidth, kHeight);
+    ball.addSphere(Vec3(0.0f), 0.5f);
     struct Case {
         const char* name;
-        Vec3 centre;
-        float radius;
+        Vec3 min;
+        Vec3 max;
+        ScreenReach::Area expected;
     };
     const Case cases[] = {
-        {"around the eye", Vec3(0.0f, 0.0f, -10.0f), 1.0f},
-        {"behind the eye", Vec3(0.0f, 0.0f, -15.0f), 1.0f},
-        {"a wall reaching past the eye", Vec3(0.0f, 0.0f, -5.0f), 8.0f},
+        {"around the eye", Vec3(-1.0f, -1.0f, -11.0f), Vec3(1.0f, 1.0f, -9.0f), whole},
+        {"a wall reaching past the eye", Vec3(-8.0f, -8.0f, -13.0f), Vec3(8.0f, 8.0f, 3.0f), whole},
+        {"wholly behind the eye", Vec3(-1.0f, -1.0f, -16.0f), Vec3(1.0f, 1.0f, -14.0f), ball.area()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenReach reach(viewProjection(), kWidth, kHeight);
         reach.addSphere(Vec3(0.0f), 0.5f);
-        reach.addSphere(c.centre, c.radius);
-        EXPECT_EQ(reach.area(), whole);
+        reach.addBox(Mat4(1.0f), c.min, c.max);
+        EXPECT_EQ(reach.area(), c.expected);
     }
+    // A road below the eye that runs from behind the camera to 20 ahead: it fills the frame from
+    // the bottom up to its far end, 1.8 below the eye (75 pixels under the middle), and no higher.
+    ScreenReach road(viewProjection(), kWidth, kHeight);
+    road.addBox(Mat4(1.0f), Vec3(-1.0f, -2.0f, -20.0f), Vec3(1.0f, -1.8f, 10.0f));
+    const ScreenReach::Area a = road.area();
+    EXPECT_EQ(a.y0, 0);
+    EXPECT_NEAR(a.y1, 480 - 75, 3);
+    EXPECT_EQ(a.x0, 0);
+    EXPECT_EQ(a.x1, kWidth);
+
+    ScreenReach point(viewProjection(), kWidth, kHeight);
+    point.addPoint(Vec3(0.0f, 0.0f, -15.0f));
+    EXPECT_EQ(point.area(), whole) << "a point behind the eye may be a corner of anything";
     ScreenReach told(viewProjection(), kWidth, kHeight);
     told.addWhole();
     EXPECT_EQ(told.area(), whole);
