@@ -173,10 +173,12 @@ std::vector<GameObject*> DogExtras::dirtSpots(Scene& scene, GameObject& model, c
         {DogRig::kLeftLeg, Vec3(0.04f, -0.32f, -0.3f), Vec3(0.0f, 0.0f, -1.0f)},
     };
     std::vector<GameObject*> dirts;
+    // One mesh for every spot: the renderer draws those that move in one call.
+    const DogMeshes::MeshPtr mud = DogMeshes::dirt();
     for (int i = 0; i < 5; ++i) {
         const Spot& s = spots[i];
-        GameObject& spot = piece(scene, *model.find(s.piece), "Dirt" + std::to_string(i), DogMeshes::dirt(),
-                                 forms.detail, s.point + s.normal * 0.01f);
+        GameObject& spot = piece(scene, *model.find(s.piece), "Dirt" + std::to_string(i), mud, forms.detail,
+                                 s.point + s.normal * 0.01f);
         spot.transform().setLocalRotation(
             platform::lookRotation(-s.normal) *
             platform::eulerToQuat(Vec3(0.0f, 0.0f, 40.0f * static_cast<float>(i))));
@@ -194,11 +196,12 @@ GameObject& DogExtras::flies(Scene& scene, GameObject& effects, const FormLooks&
     const float heights[3] = {3.5f, 2.4f, 4.3f};
     const float angles[3] = {0.0f, 130.0f, 245.0f};
     const float kBobs[3] = {0.5f, 0.375f, 0.75f};
+    const DogMeshes::MeshPtr body = DogMeshes::fly();
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Fly" + std::to_string(i);
         const float a = glm::radians(angles[i]);
         const Vec3 at(std::sin(a) * 1.55f, heights[i], std::cos(a) * 1.55f);
-        GameObject& fly = piece(scene, swarm, name, DogMeshes::fly(), forms.detail, at);
+        GameObject& fly = piece(scene, swarm, name, body, forms.detail, at);
         // Each fly faces along its circle and bobs at its own pace.
         fly.transform().setLocalEulerAngles(Vec3(0.0f, angles[i] + 90.0f, 0.0f));
         // Whole numbers of bobs per turn, so the loop joins up.

@@ -33,15 +33,17 @@ void buildEyes(Scene& scene, GameObject& eyePiece, CharacterScript& pet, const F
     const Vec3 places[2] = {DogRig::kRightEye, DogRig::kLeftEye};
     platform::Transform* tracking[2] = {nullptr, nullptr};
     GameObject* resting[2] = {nullptr, nullptr};
+    // One mesh for both of a pair: the renderer draws them in one call.
+    const DogMeshes::MeshPtr trackingMesh = DogMeshes::trackingEye();
+    const DogMeshes::MeshPtr restingMesh = DogMeshes::restingEye();
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        GameObject& eye =
-            meshObject(scene, eyePiece, "Eye" + n, DogMeshes::trackingEye(), forms.detail, places[i]);
+        GameObject& eye = meshObject(scene, eyePiece, "Eye" + n, trackingMesh, forms.detail, places[i]);
         eye.transform().setLocalEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
         eye.setActive(false);
         tracking[i] = &eye.transform();
-        GameObject& rest = meshObject(scene, eyePiece, "SleepEye" + n, DogMeshes::restingEye(),
-                                      forms.normalMaterial, places[i] + Vec3(0.0f, 0.0f, -0.04f));
+        GameObject& rest = meshObject(scene, eyePiece, "SleepEye" + n, restingMesh, forms.normalMaterial,
+                                      places[i] + Vec3(0.0f, 0.0f, -0.04f));
         resting[i] = &rest;
     }
     pet.Eye1 = tracking[0];
