@@ -27,12 +27,11 @@ const Color kGoldColor(1.0f, 0.8f, 0.15f, 1.0f);
 
 constexpr float kLength = RunFloorScript::kLength;
 
-// The segment's look: a sandy track with striped kerbs, lane marks, and bushes and trees along both sides.
+// The segment's look: striped kerbs and lane marks on the sandy road, and bushes and trees along
+// both sides.
 void segmentLook(Scene& scene, GameObject& segment) {
     PropKit kit;
     const float half = RunWorld::kTrackWidth * 0.5f;
-    // A little longer than the hand-over distance, so no seam shows between two segments.
-    kit.box(Vec3(0.0f, -0.25f, kLength * 0.5f), Vec3(RunWorld::kTrackWidth, 0.5f, kLength + 0.6f), kRoad);
     for (int i = 0; i < 29; ++i) {
         const float z = 2.5f + 5.0f * static_cast<float>(i);
         const Color& kerb = i % 2 == 0 ? kKerb : kKerbRed;
@@ -109,6 +108,9 @@ void RunWorld::meadow(Scene& scene) {
     GameObject& meadow = scene.createObject("Meadow");
     PropKit kit;
     kit.box(Vec3(0.0f, -0.6f, 60.0f), Vec3(160.0f, 0.2f, 160.0f), Color(0.45f, 0.76f, 0.38f, 1.0f));
+    // The road's sand looks the same wherever it is, so it lies still under the segments' kerbs
+    // and marks, where the first segment starts: the frame keeps it instead of drawing it again.
+    kit.box(Vec3(0.0f, -0.25f, kLength * 0.5f), Vec3(kTrackWidth, 0.5f, kLength + 0.6f), kRoad);
     kit.finish(scene, meadow, "Meadow");
 }
 

@@ -25,7 +25,8 @@ public:
 
     /// The sky, the lights and the camera; returns the camera's object.
     static platform::GameObject& skyAndCamera(platform::Scene& scene);
-    /// The meadow under and beside the track (no collider: the segments carry the pet).
+    /// The meadow under and beside the track, and the road's sand (no collider: the segments
+    /// carry the pet).
     static void meadow(platform::Scene& scene);
     /// The three templates, the segment's fields set.
     static Templates templates(platform::Scene& scene);
