@@ -45,7 +45,7 @@ GameObject& figurePiece(Scene& scene, GameObject& parent, std::string name, cons
                         std::shared_ptr<Material> material, const Vec3& at) {
     GameObject& o = scene.createObject(std::move(name), &parent);
     o.transform().setLocalPosition(turned(at));
-    o.addComponent<platform::MeshFilter>().mesh = turned(mesh);
+    o.addComponent<platform::MeshFilter>().mesh = mesh;
     o.addComponent<platform::MeshRenderer>().setMaterial(std::move(material));
     return o;
 }
@@ -86,8 +86,30 @@ DogLook DogFigure::blank() {
     return look;
 }
 
+DogFigure::Pieces DogFigure::piecesOf(const DogLook& look) {
+    Pieces p;
+    p.shadow = turned(DogMeshes::shadow());
+    p.torso = turned(DogMeshes::torso(look));
+    p.head = turned(DogMeshes::head(look));
+    p.brows = turned(DogMeshes::brows(look));
+    p.rightArm = turned(DogMeshes::arm(look, -1.0f));
+    p.leftArm = turned(DogMeshes::arm(look, 1.0f));
+    p.leg = turned(DogMeshes::leg(look));
+    p.tail = turned(DogMeshes::tail(look));
+    // The eyes look along their own +z, which is now the dog's forward.
+    p.eye = DogMeshes::trackingEye();
+    for (int i = 0; i < 3; ++i)
+        p.hipParts[static_cast<std::size_t>(i)] = turned(DogMeshes::hipPart(look, i));
+    return p;
+}
+
 GameObject& DogFigure::build(Scene& scene, GameObject& parent, std::string name, const DogLook& look,
                              const Looks& looks, float scale) {
+    return build(scene, parent, std::move(name), look, piecesOf(look), looks, scale);
+}
+
+GameObject& DogFigure::build(Scene& scene, GameObject& parent, std::string name, const DogLook& look,
+                             const Pieces& pieces, const Looks& looks, float scale) {
     GameObject& model = scene.createObject(std::move(name), &parent);
     model.transform().setLocalScale(Vec3(scale));
     DogFigureClips::addTo(model.addComponent<platform::Animator>());
@@ -96,33 +118,28 @@ GameObject& DogFigure::build(Scene& scene, GameObject& parent, std::string name,
     GameObject& effects = scene.createObject(DogRig::kEffects, &model);
     auto shade = flat(look.name + "Shadow", Color(0.1f, 0.05f, 0.0f, 0.22f));
     shade->unlit = true;
-    figurePiece(scene, effects, "Shadow", DogMeshes::shadow(), shade, Vec3(0.0f, 0.02f, 0.0f));
+    figurePiece(scene, effects, "Shadow", pieces.shadow, shade, Vec3(0.0f, 0.02f, 0.0f));
     scene.createObject(DogRig::kVolumes, &model);
 
-    GameObject& body =
-        figurePiece(scene, model, DogRig::kBody, DogMeshes::torso(look), looks.coat, DogRig::kBodyPivot);
-    figurePiece(scene, model, DogRig::kHead, DogMeshes::head(look), looks.head, DogRig::kHeadPivot);
-    GameObject& eye =
-        figurePiece(scene, model, DogRig::kEye, DogMeshes::brows(look), looks.detail, DogRig::kHeadPivot);
-    figurePiece(scene, model, DogRig::kRightArm, DogMeshes::arm(look, -1.0f), looks.coat,
-                DogRig::kRightShoulder);
-    figurePiece(scene, model, DogRig::kLeftArm, DogMeshes::arm(look, 1.0f), looks.coat,
-                DogRig::kLeftShoulder);
-    figurePiece(scene, model, DogRig::kRightLeg, DogMeshes::leg(look), looks.coat, DogRig::kRightHip);
-    figurePiece(scene, model, DogRig::kLeftLeg, DogMeshes::leg(look), looks.coat, DogRig::kLeftHip);
-    figurePiece(scene, model, DogRig::kTail, DogMeshes::tail(look), looks.coat, DogRig::kTailRoot);
+    GameObject& body = figurePiece(scene, model, DogRig::kBody, pieces.torso, looks.coat, DogRig::kBodyPivot);
+    figurePiece(scene, model, DogRig::kHead, pieces.head, looks.head, DogRig::kHeadPivot);
+    GameObject& eye = figurePiece(scene, model, DogRig::kEye, pieces.brows, looks.detail, DogRig::kHeadPivot);
+    figurePiece(scene, model, DogRig::kRightArm, pieces.rightArm, looks.coat, DogRig::kRightShoulder);
+    figurePiece(scene, model, DogRig::kLeftArm, pieces.leftArm, looks.coat, DogRig::kLeftShoulder);
+    figurePiece(scene, model, DogRig::kRightLeg, pieces.leg, looks.coat, DogRig::kRightHip);
+    figurePiece(scene, model, DogRig::kLeftLeg, pieces.leg, looks.coat, DogRig::kLeftHip);
+    figurePiece(scene, model, DogRig::kTail, pieces.tail, looks.coat, DogRig::kTailRoot);
 
     GameObject& hip = scene.createObject("Hip", &body);
     hip.transform().setLocalPosition(turned(DogRig::kHipInBody));
     for (int i = 0; i < 3; ++i)
-        figurePiece(scene, hip, "Belly" + std::to_string(i), DogMeshes::hipPart(look, i), looks.detail,
-                    Vec3(0.0f));
-    // The eyes look along their own +z, which is now the dog's forward.
+        figurePiece(scene, hip, "Belly" + std::to_string(i), pieces.hipParts[static_cast<std::size_t>(i)],
+                    looks.detail, Vec3(0.0f));
     const Vec3 eyes[2] = {DogRig::kRightEye, DogRig::kLeftEye};
     for (int i = 0; i < 2; ++i) {
         GameObject& e = scene.createObject("Eye" + std::to_string(i + 1), &eye);
         e.transform().setLocalPosition(turned(eyes[i]));
-        e.addComponent<platform::MeshFilter>().mesh = DogMeshes::trackingEye();
+        e.addComponent<platform::MeshFilter>().mesh = pieces.eye;
         e.addComponent<platform::MeshRenderer>().setMaterial(looks.detail);
     }
     return model;

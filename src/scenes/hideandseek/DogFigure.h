@@ -6,11 +6,13 @@
 
 #include "scenes/dog/DogLook.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 namespace platform {
 class GameObject;
+class Mesh;
 class Scene;
 struct Material;
 } // namespace platform
@@ -39,7 +41,20 @@ public:
     /// A plain white dog that a tint colours through and through.
     [[nodiscard]] static DogLook blank();
 
+    /// The meshes of a skin's pieces, turned. Figures built from the same pieces share them, so
+    /// the renderer draws each piece of all of them in one call.
+    struct Pieces {
+        using MeshPtr = std::shared_ptr<const platform::Mesh>;
+        MeshPtr shadow, torso, head, brows, rightArm, leftArm, leg, tail, eye;
+        std::array<MeshPtr, 3> hipParts;
+    };
+    [[nodiscard]] static Pieces piecesOf(const DogLook& look);
+
     /// The model as a child of `parent`; `scale` sizes the whole dog.
     static platform::GameObject& build(platform::Scene& scene, platform::GameObject& parent, std::string name,
                                        const DogLook& look, const Looks& looks, float scale);
+    /// The same with pieces made before (`look` names the shadow's material).
+    static platform::GameObject& build(platform::Scene& scene, platform::GameObject& parent, std::string name,
+                                       const DogLook& look, const Pieces& pieces, const Looks& looks,
+                                       float scale);
 };

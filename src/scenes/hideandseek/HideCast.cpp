@@ -124,14 +124,15 @@ void bots(Scene& scene) {
     const auto markMesh = caughtMark();
     const auto markLook = castGlow("Caught", Color(1.0f));
     const DogLook look = DogFigure::blank();
+    const DogFigure::Pieces pieces = DogFigure::piecesOf(look);
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
         GameObject& bot = scene.createObject("Bot" + n);
         bot.transform().setPosition(kBotStarts[i] + Vec3(0.0f, HideCast::kBodyHeight, 0.0f));
         walker(bot, Layers::kHideBot);
         // Each bot gets materials of its own: it tints them in its own colour.
-        GameObject& model =
-            DogFigure::build(scene, bot, "BotModel", look, DogFigure::normal(look), HideCast::kDogScale);
+        GameObject& model = DogFigure::build(scene, bot, "BotModel", look, pieces, DogFigure::normal(look),
+                                             HideCast::kDogScale);
         model.transform().setLocalPosition(Vec3(0.0f, -HideCast::kBodyHeight, 0.0f));
         shape(scene, bot, "CaughtMark", markMesh, markLook).setActive(false);
         bot.addComponent<BotScript>();
