@@ -276,6 +276,15 @@ void enter(Engine& e, const std::string& scene) {
     if (!showing(scene)) e.loadSceneNow(scene);
 }
 
+// Every case: its frames timed by hand, a fixed count of them, three times over.
+void framesTimed(benchmark::internal::Benchmark* b) {
+    b->Iterations(kMeasuredFrames)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void registerSceneBenchmarks() {
     std::vector<std::string> names;
     {
@@ -287,17 +296,11 @@ void registerSceneBenchmarks() {
     std::stable_partition(names.begin(), names.end(),
                           [](const std::string& n) { return n == SceneCatalog::kFirstScene; });
     for (const std::string& name : names) {
-        benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(),
-                                     [name](benchmark::State& state) {
-                                         runFrames(
-                                             state, name, [name](Engine& e) { enter(e, name); },
-                                             [name](Engine&) { return showing(name); });
-                                     })
-            ->Iterations(kMeasuredFrames)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(), [name](benchmark::State& state) {
+            runFrames(
+                state, name, [name](Engine& e) { enter(e, name); },
+                [name](Engine&) { return showing(name); });
+        })->Apply(framesTimed);
     }
 }
 
@@ -324,14 +327,10 @@ void registerInPlayBenchmarks() {
                 e.step();
         };
         auto playing = [game](Engine&) { return showing(game.scene) && !*game.dead; };
-        benchmark::RegisterBenchmark(
-            ("BM_SceneFrame/" + name).c_str(),
-            [name, start, playing](benchmark::State& state) { runFrames(state, name, start, playing); })
-            ->Iterations(kMeasuredFrames)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(), [name, start,
+                                                                         playing](benchmark::State& state) {
+            runFrames(state, name, start, playing);
+        })->Apply(framesTimed);
     }
 }
 
@@ -344,12 +343,7 @@ void BM_300MeshesAnd100WidgetsFrame(benchmark::State& state) {
         },
         [](Engine&) { return true; });
 }
-BENCHMARK(BM_300MeshesAnd100WidgetsFrame)
-    ->Iterations(kMeasuredFrames)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_300MeshesAnd100WidgetsFrame)->Apply(framesTimed);
 
 } // namespace
 
