@@ -11,13 +11,13 @@
 // frames, and when a scene moves on by itself it is loaded again between frames.
 // The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
 // before the driver starts, so each count runs in a process of its own; a count given in the
-// environment runs alone). Prints the median and 90th percentile of single frames and the main
-// thread's CPU time per frame, and each median over glxgears' frame when it is installed (it
-// runs first, for 11 s). Skips without a display (or one too small for the size).
-// PAWHOUSE_BENCH_PACED=1 starts the frames 1/60 s apart, as the game does, instead of back to
-// back: a frame after a wait finds its caches cold, and costs more (on the shared VM, twice).
-// Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
-// (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
+// environment runs alone). Prints the median and 90th percentile of single frames, the main
+// thread's CPU time per frame and all threads' ("all": the driver's GL and raster threads too), and each
+// median over glxgears' frame when it is installed (it runs first, for 11 s). Skips without a display (or one
+// too small for the size). PAWHOUSE_BENCH_PACED=1 starts the frames 1/60 s apart, as the game does, instead
+// of back to back: a frame after a wait finds its caches cold, and costs more (on the shared VM, twice). Run:
+// xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench (LIBGL_ALWAYS_SOFTWARE=1 is set
+// unless the environment already says otherwise.)
 
 #include "minigames/jump/JumpCharacterScript.h"
 #include "minigames/runner/RunnerScript.h"
@@ -62,9 +62,10 @@ constexpr int kMeasuredFrames = 120;
 constexpr int kRepetitions = 3;
 
 struct Summary {
-    std::vector<double> ms;    // every measured frame of every repetition
-    std::vector<double> cpuMs; // the main thread's CPU time of each
-    double redrawn = 0.0;      // the share of the frame drawn again, summed over the frames
+    std::vector<double> ms;       // every measured frame of every repetition
+    std::vector<double> cpuMs;    // the main thread's CPU time of each
+    std::vector<double> allCpuMs; // the whole process's: the driver's threads too
+    double redrawn = 0.0;         // the share of the frame drawn again, summed over the frames
     int drawnMeshes = 0;
     int widgets = 0;
     std::string detail;
@@ -168,9 +169,9 @@ bool paced() {
     return text && *text && std::string(text) != "0";
 }
 
-double threadCpuMs() {
+double cpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
@@ -228,16 +229,19 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
                 std::this_thread::sleep_until(due);
                 due = std::max(due, std::chrono::steady_clock::now()) + period;
             }
-            const double cpu0 = threadCpuMs();
+            const double cpu0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            const double all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
             const auto start = std::chrono::steady_clock::now();
             frame();
             const auto end = std::chrono::steady_clock::now();
-            const double cpu = threadCpuMs() - cpu0;
+            const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+            const double all = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0;
             if (!stillValid(engine)) continue; // this frame already showed the next scene
             const double ms = std::chrono::duration<double, std::milli>(end - start).count();
             state.SetIterationTime(ms / 1000.0);
             s.ms.push_back(ms);
             s.cpuMs.push_back(cpu);
+            s.allCpuMs.push_back(all);
             s.redrawn += static_cast<double>(window->renderer()->stats().redrawnPixels) /
                          (static_cast<double>(size.width) * static_cast<double>(size.height));
             break;
@@ -255,6 +259,7 @@ void runFrames(benchmark::State& state, const std::string& name, const std::func
                " mesh calls, " + std::to_string(stats.world.particles) + " particles, " +
                std::to_string(stats.ui.canvases) + " canvases";
     state.counters["main_cpu_ms"] = percentile(s.cpuMs, 0.5);
+    state.counters["all_cpu_ms"] = percentile(s.allCpuMs, 0.5);
 }
 
 const char* renderThreads() {
@@ -410,10 +415,12 @@ int main(int argc, char** argv) {
         const std::string ratio =
             gears > 0.0 ? std::to_string(median / gears).substr(0, 4) + "x glxgears" : "";
         std::printf(
-            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  %s  (%d meshes, "
+            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  all %5.2f ms  %s  "
+            "(%d meshes, "
             "%d widgets; %s)\n",
             renderThreads(), size.width, size.height, name.c_str(), median, percentile(s.ms, 0.9),
-            percentile(s.cpuMs, 0.5), ratio.c_str(), s.drawnMeshes, s.widgets, s.detail.c_str());
+            percentile(s.cpuMs, 0.5), percentile(s.allCpuMs, 0.5), ratio.c_str(), s.drawnMeshes, s.widgets,
+            s.detail.c_str());
     }
     std::error_code ec;
     std::filesystem::remove_all(dataDir(), ec);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace platform {
@@ -52,6 +53,30 @@ bool onSomeDisplay(const SDL_Rect& window) {
     }
     return false;
 }
+
+// Mesa runs a context's GL calls on a thread of its own when this is set as the display's driver
+// starts: the main thread only queues them (on the software renderer that is most of its time a
+// frame) and the game runs on while they are drawn. Mesa would say so on stderr at each start
+// unless told to keep quiet. A player's own settings stand, and the programs the game starts do
+// not inherit these.
+class DriverThreadRequest {
+public:
+    DriverThreadRequest()
+        : thread_(setIfUnset("mesa_glthread", "true")), quiet_(setIfUnset("MESA_DEBUG", "silent")) {}
+    ~DriverThreadRequest() {
+        if (thread_) ::unsetenv("mesa_glthread");
+        if (quiet_) ::unsetenv("MESA_DEBUG");
+    }
+    DriverThreadRequest(const DriverThreadRequest&) = delete;
+    DriverThreadRequest& operator=(const DriverThreadRequest&) = delete;
+
+private:
+    static bool setIfUnset(const char* variable, const char* value) {
+        return !std::getenv(variable) && ::setenv(variable, value, 0) == 0;
+    }
+    bool thread_;
+    bool quiet_;
+};
 
 bool isSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -134,6 +159,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
                                                        const DesktopWindowSettings& settings) {
     // A click that brings the window forward also counts as a press, as a tap would.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const DriverThreadRequest driverThread;
     if (!startVideo(error)) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
