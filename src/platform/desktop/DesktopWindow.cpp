@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace platform {
 
@@ -58,7 +59,7 @@ bool onSomeDisplay(const SDL_Rect& window) {
 // starts: the main thread only queues them (on the software renderer that is most of its time a
 // frame) and the game runs on while they are drawn. Mesa would say so on stderr at each start
 // unless told to keep quiet. A player's own settings stand, and the programs the game starts do
-// not inherit these.
+// not inherit these. The game opens its window before it starts any thread of its own.
 class DriverThreadRequest {
 public:
     DriverThreadRequest()
@@ -159,7 +160,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
                                                        const DesktopWindowSettings& settings) {
     // A click that brings the window forward also counts as a press, as a tap would.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const DriverThreadRequest driverThread;
+    auto driverThread = std::make_optional<DriverThreadRequest>();
     if (!startVideo(error)) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -182,6 +183,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::openWith(Engine& engine, std::stri
     if (std::string iconError; !settings.icon.empty() && !WindowIcon::apply(window, settings.icon, iconError))
         std::fprintf(stderr, "pawhouse: %s\n", iconError.c_str()); // no reason to stay closed
     SDL_GLContext context = SDL_GL_CreateContext(window);
+    // Read by now; the driver's threads run from here on, so the environment changes no later.
+    driverThread.reset();
     if (!context || SDL_GL_MakeCurrent(window, context) != 0 || epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 core is not available (" + sdlError() + ")";
         if (context) SDL_GL_DeleteContext(context);
