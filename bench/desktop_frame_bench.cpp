@@ -12,12 +12,13 @@
 // The run repeats for two render threads and for the machine's count (LP_NUM_THREADS, set
 // before the driver starts, so each count runs in a process of its own; a count given in the
 // environment runs alone). Prints the median and 90th percentile of single frames, the main
-// thread's CPU time per frame and all threads' ("all": the driver's GL and raster threads too), and each
-// median over glxgears' frame when it is installed (it runs first, for 11 s). Skips without a display (or one
-// too small for the size). PAWHOUSE_BENCH_PACED=1 starts the frames 1/60 s apart, as the game does, instead
-// of back to back: a frame after a wait finds its caches cold, and costs more (on the shared VM, twice). Run:
-// xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench (LIBGL_ALWAYS_SOFTWARE=1 is set
-// unless the environment already says otherwise.)
+// thread's CPU time per frame and that of all threads ("all": the driver's GL and raster threads
+// too), and each median over glxgears' frame when it is installed (it runs first, for 11 s).
+// Skips without a display (or one too small for the size).
+// PAWHOUSE_BENCH_PACED=1 starts the frames 1/60 s apart, as the game does, instead of back to
+// back: a frame after a wait finds its caches cold, and costs more (on the shared VM, twice).
+// Run: xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_desktop_frame_bench
+// (LIBGL_ALWAYS_SOFTWARE=1 is set unless the environment already says otherwise.)
 
 #include "minigames/jump/JumpCharacterScript.h"
 #include "minigames/runner/RunnerScript.h"
@@ -332,10 +333,10 @@ void registerInPlayBenchmarks() {
                 e.step();
         };
         auto playing = [game](Engine&) { return showing(game.scene) && !*game.dead; };
-        benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(), [name, start,
-                                                                         playing](benchmark::State& state) {
+        auto run = [name, start, playing](benchmark::State& state) {
             runFrames(state, name, start, playing);
-        })->Apply(framesTimed);
+        };
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + name).c_str(), run)->Apply(framesTimed);
     }
 }
 
@@ -415,9 +416,8 @@ int main(int argc, char** argv) {
         const std::string ratio =
             gears > 0.0 ? std::to_string(median / gears).substr(0, 4) + "x glxgears" : "";
         std::printf(
-            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  all %5.2f ms  %s  "
-            "(%d meshes, "
-            "%d widgets; %s)\n",
+            "%s render threads, %dx%d, %-26s median %6.2f ms  p90 %6.2f ms  main %5.2f ms  all %5.2f ms  "
+            "%s  (%d meshes, %d widgets; %s)\n",
             renderThreads(), size.width, size.height, name.c_str(), median, percentile(s.ms, 0.9),
             percentile(s.cpuMs, 0.5), percentile(s.allCpuMs, 0.5), ratio.c_str(), s.drawnMeshes, s.widgets,
             s.detail.c_str());
