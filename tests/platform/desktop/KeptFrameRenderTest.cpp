@@ -6,10 +6,12 @@
 #include "platform/core/Time.h"
 #include "platform/desktop/GlApi.h"
 #include "platform/input/Input.h"
+#include "platform/random/Random.h"
 #include "platform/storage/Resources.h"
 #include "scenes/SceneCatalog.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rendertest {
@@ -75,7 +77,10 @@ protected:
         layerRedrawnInPart = 0;
         for (int i = 0; i < frames && !HasFailure(); ++i) {
             if (before) before(i);
-            frame();
+            if (fixedStep)
+                frame(*fixedStep);
+            else
+                frame();
             if (stats().redrawnPixels >= wholeFrame()) continue;
             redrawn += stats().redrawnPixels;
             if (stats().world.stillRedrawn && stats().world.stillRedrawnPixels < wholeFrame())
@@ -89,6 +94,7 @@ protected:
         return partial;
     }
 
+    std::optional<float> fixedStep; // the game's clock step of compared frames; the wall's by default
     long redrawn = 0;
     int layerRedrawnInPart = 0; // frames that drew the still layer anew only around a change
 };
@@ -115,12 +121,15 @@ TEST_F(KeptFrameRenderTest, TheLoadingScreenAndTheHomeLookAsIfDrawnWhole) {
 TEST_F(KeptFrameRenderTest, TheRunnerInPlayLooksAsIfDrawnWhole) {
     Resources::setRoot(PAWHOUSE_BUILD_ASSETS);
     SceneCatalog::registerAll();
+    // The same crates and coins at the same pace in every build, however slow its frames.
+    Random::seed(7);
+    fixedStep = Engine::kHeadlessDeltaTime;
     ASSERT_TRUE(engine->loadSceneNow("Run"));
-    frame();
+    frame(*fixedStep);
     Input::injectPress(
         Vec2(static_cast<float>(Screen::width()) * 0.65f, static_cast<float>(Screen::height()) * 0.45f));
     for (int i = 0; i < 10 && !RunnerScript::gameStart; ++i)
-        frame();
+        frame(*fixedStep);
     ASSERT_TRUE(RunnerScript::gameStart);
     const int running = compareFrames(60);
     Input::injectRelease();

@@ -99,6 +99,11 @@ protected:
 
     /// One frame the way the program runs it: events, then a step that draws.
     void frame() { engine->step(window->nextFrame()); }
+    /// The same with the game's clock moved by a fixed step: repeatable however slow the build.
+    void frame(float dt) {
+        window->nextFrame();
+        engine->step(dt);
+    }
 
     /// A screenshot of the last frame, written to a file and read back.
     Picture shoot(const std::string& name) {
